@@ -1,0 +1,2 @@
+#include "tools/assetgen/kit.h"
+#include "tools/assetgen/registry.h"
