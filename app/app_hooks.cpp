@@ -1,0 +1,6 @@
+#include "app/app_hooks.h"
+
+AppHooks& AppHooks::instance() {
+    static AppHooks hooks;
+    return hooks;
+}
