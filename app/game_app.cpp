@@ -1,0 +1,99 @@
+#include "app/game_app.h"
+
+#include "app/app_hooks.h"
+#include "app/game_util.h"
+#include "app/global_schedule.h"
+#include "app/navigation.h"
+#include "app/win_resolution_util.h"
+#include "engine/base/log.h"
+#include "engine/runtime/director.h"
+#include "engine/runtime/settings.h"
+
+namespace {
+void call(const std::function<void()>& fn) {
+    if (fn) fn();
+}
+void callVolume(const std::function<void(float)>& fn, bool on) {
+    if (fn) fn(on ? 1.0f : 0.0f);
+}
+}  // namespace
+
+GameApp::GameApp() {
+    auto& pd = AppHooks::instance().playerData;
+    call(pd.load);
+    call(pd.startHearts);
+}
+
+GameApp::~GameApp() {
+    vx::Settings::instance().setBool("isShowGift", true);
+    auto& pd = AppHooks::instance().playerData;
+    call(pd.saveHearts);
+    call(pd.release);
+    if (GameUtil::globalSchedule) GameUtil::globalSchedule->stop();
+    GameUtil::globalSchedule = nullptr;
+}
+
+void GameApp::initGLContextAttrs() { contextAttrs_ = vx::GLContextAttrs{8, 8, 8, 8, 24, 8}; }
+
+int GameApp::nationType(Language language) {
+    switch (language) {
+        case Language::English: return 0;
+        case Language::Chinese: return 1;
+        default: return 2;
+    }
+}
+
+bool GameApp::applicationDidFinishLaunching() {
+    auto& settings = vx::Settings::instance();
+    auto& audio = AppHooks::instance().audio;
+    callVolume(audio.setMusicVolume, settings.getBool("isMusicOpen", true));
+    callVolume(audio.setEffectsVolume, settings.getBool("isSoundOpen", true));
+
+    settings.setInt("nationType", nationType(getCurrentLanguage()));
+    settings.flush();
+
+    auto& director = vx::Director::instance();
+    if (!hasView()) {
+        // A desktop build without a host: the view the game was laid out for.
+        vx::log("view \"My Game\" 540 x 888");
+        director.setFrameSize({540, 888});
+        setHasView(true);
+    }
+    director.setDisplayStats(false);
+    director.setAnimationInterval(1.0 / 60);
+
+    WinResolutionUtil::winResolution();
+    GameUtil::initVexaProvider();
+    GameUtil::setDeviceId();
+
+    // A first screen that fails to set up leaves the engine without a scene.
+    if (vx::Scene* scene = Navigation::createScene("mainMenu")) director.runWithScene(scene);
+
+    GameUtil::globalSchedule = GlobalSchedule::create();
+    GameUtil::globalSchedule->start();
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+    vx::Settings::instance().setBool("isShowGift", true);
+    auto& director = vx::Director::instance();
+    director.pause();
+    director.stopAnimation();
+    call(AppHooks::instance().playerData.pauseHearts);
+    call(AppHooks::instance().audio.pauseMusic);
+    auto& pauseLevel = AppHooks::instance().pauseLevelInPlay;
+    if (pauseLevel) pauseLevel();
+}
+
+void GameApp::applicationWillEnterForeground() {
+    auto& settings = vx::Settings::instance();
+    settings.setBool("isShowGift", false);
+    auto& director = vx::Director::instance();
+    director.resume();
+    director.startAnimation();
+    call(AppHooks::instance().playerData.resumeHearts);
+    auto& audio = AppHooks::instance().audio;
+    call(audio.resumeMusic);
+    // The host may have switched the sound while the game was away.
+    callVolume(audio.setEffectsVolume, settings.getBool("isSoundOpen", true));
+}
