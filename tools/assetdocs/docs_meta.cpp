@@ -1,0 +1,257 @@
+// Meta-screen documents: the main menu's title and settings column, the loading
+// screen, the world map's buttons, markers and scenery, and the guide dialog.
+#include <cmath>
+#include <string>
+
+#include "tools/assetdocs/doc.h"
+
+namespace docs {
+
+namespace {
+
+// Authoring offsets (768 × 1024 canvas) to design points.
+double au(double v) { return v / 2.133; }
+
+struct ColumnItem {
+    const char* frame;
+    double x, y;  // authoring position of the item
+};
+// The settings column, relative to the settings button at (682.25, 73).
+const ColumnItem kColumn[] = {
+    {"MainMenuFight_Music.png", 684.75, 164},        {"MainMenu_Sound3.png", 686.75, 171.5},
+    {"MainMenuFight_Soundeffect.png", 685.75, 245},  {"MainMenu_Sound_Effect3.png", 686.75, 251},
+    {"MainMenuFight_Actor.png", 685.75, 330},        {"tuichu.png", 684.75, 415},
+};
+
+Doc settings(bool open) {
+    Doc d;
+    const double dur = 0.6;
+    int i = 0;
+    for (auto& item : kColumn) {
+        Pt target{au(item.x - 682.25), au(item.y - 73)};
+        double lag = 0.02 * i++;
+        Layer l = sprite(item.frame);
+        l.size(40, 40);
+        if (open)
+            l.moveLine({{0, {0, 0}}, {lag, {0, 0}}, {dur - 0.1, {target.x, target.y + 4}}, {dur, target}})
+                .zoomU({{0, 20}, {lag, 20}, {dur, 100}})
+                .fade({{0, 0}, {lag + 0.15, 100}, {dur, 100}});
+        else
+            l.moveLine({{0, target}, {lag, target}, {dur, {0, 0}}})
+                .zoomU({{0, 100}, {lag, 100}, {dur, 20}})
+                .fade({{0, 100}, {dur - 0.15, 100}, {dur, 0}});
+        d.add(l);
+    }
+    d.add(sprite("MainMenuFight_Constitution.png").size(44, 44).turn({{0, 0}, {dur, open ? 180.0 : -180.0}}));
+    return d;
+}
+
+Doc title() {
+    Doc d;
+    d.loops = true;
+    d.add(sprite("fx_glow.png").size(40, 40).additive().scale(420, 200).fade({{0, 30}, {0.9, 70}, {1.8, 30}}).forever(1.8));
+    // The start button: the menu finds this node by name and hit-tests its bounds.
+    d.add(sprite("MainMenuFight_Beginning_B.png").size(150, 60).zoomU({{0, 100}, {0.9, 106}, {1.8, 100}}).forever(1.8));
+    d.add(sprite("fx_spark.png").size(16, 16).additive().at(58, 20)
+              .zoomU({{0, 0}, {1.2, 0}, {1.45, 120}, {1.8, 0}}).turn({{0, 0}, {1.8, 120}}).forever(1.8));
+    return d;
+}
+
+Doc twinkles() {  // played at the screen origin over the menu background
+    Doc d;
+    d.loops = true;
+    const Pt spots[] = {{40, 430}, {110, 455}, {200, 420}, {280, 445}, {65, 350}, {250, 360}, {160, 470}};
+    int i = 0;
+    for (auto& p : spots) {
+        double period = 2.0 + 0.35 * i, t = 0.25 * i++;
+        d.add(sprite("fx_spark.png").size(16, 16).additive().at(p.x, p.y)
+                  .zoomU({{0, 0}, {t, 0}, {t + 0.3, 100}, {t + 0.7, 0}, {period, 0}}).forever(period));
+    }
+    return d;
+}
+
+Doc loadingLetters() {
+    Doc d;
+    d.loops = true;
+    const char* letters[] = {"Loading_L.png", "Loading_O.png", "Loading_A.png", "Loading_D.png",
+                             "Loading_I.png", "Loading_N.png", "Loading_G.png", "Loading_0.png"};
+    for (int i = 0; i < 8; ++i) {
+        double x = -70 + 20 * i, t = 0.1 * i;
+        d.add(sprite(letters[i]).size(20, 24).at(x, 0)
+                  .moveLine({{0, {x, 0}}, {t, {x, 0}}, {t + 0.15, {x, 8}}, {t + 0.3, {x, 0}}, {1.4, {x, 0}}}).forever(1.4));
+    }
+    return d;
+}
+
+Doc loadingAnimals() {
+    Doc d;
+    d.loops = true;
+    const char* who[] = {"MonsterA.png", "MonsterB.png", "MonsterC.png"};
+    for (int i = 0; i < 3; ++i) {
+        double x = -50 + 50 * i, p = 0.5 + 0.07 * i;
+        d.add(sprite(who[i]).size(40, 40).anchor(0.5, 0)
+                  .moveLine({{0, {x, 0}}, {p / 2, {x, 6}}, {p, {x, 0}}}).zoom({{0, 100, 100}, {p / 2, 96, 104}, {p, 100, 100}}).forever(p));
+    }
+    return d;
+}
+
+Doc bob(const std::string& frame, double w, double h, double amp, double period, double tilt) {
+    Doc d;
+    d.loops = true;
+    d.add(sprite(frame).size(w, h).moveLine({{0, {0, 0}}, {period / 2, {0, amp}}, {period, {0, 0}}})
+              .turn({{0, -tilt}, {period / 2, tilt}, {period, -tilt}}).forever(period));
+    return d;
+}
+
+Doc cloud() {
+    Doc d;
+    d.loops = true;
+    d.add(sprite("fx_cloud.png").size(120, 50).alpha(85).moveLine({{0, {-30, 0}}, {9, {30, 0}}, {18, {-30, 0}}}).forever(18));
+    d.add(sprite("fx_cloud.png").size(120, 50).alpha(60).scale(70).moveLine({{0, {50, -30}}, {7, {10, -30}}, {14, {50, -30}}}).forever(14));
+    return d;
+}
+
+// A fish crosses the water once; the map then sends another.
+Doc fish(int r) {
+    Doc d;
+    std::string frame = "fx_fish" + std::to_string(r) + ".png";
+    double dir = r == 2 ? -1 : 1, len = 7.0 + r;
+    d.add(sprite(frame).size(30, 18).scale(dir * 100, 100)
+              .move({{0, {-dir * 160, 0}}, {len, {dir * 160, 10}, true, {-dir * 60, 30}, {dir * 60, -20}}})
+              .fade({{0, 0}, {0.8, 90}, {len - 0.8, 90}, {len, 0}}));
+    return d;
+}
+
+Doc frog() {
+    Doc d;
+    d.loops = true;
+    d.add(sprite("fx_frog.png").size(40, 34).anchor(0.5, 0)
+              .moveLine({{0, {0, 0}}, {2.0, {0, 0}}, {2.2, {0, 14}}, {2.4, {0, 0}}, {3.0, {0, 0}}})
+              .zoom({{0, 100, 100}, {1.9, 100, 100}, {2.0, 110, 90}, {2.2, 95, 106}, {2.5, 100, 100}, {3.0, 100, 100}})
+              .forever(3.0));
+    return d;
+}
+
+Doc desert() {  // sand wisps over the whole chapter picture, from the map's origin
+    Doc d;
+    d.loops = true;
+    for (int i = 0; i < 6; ++i) {
+        double y = 120 + 180 * i, p = 9.0 + i;
+        d.add(sprite("fx_sand.png").size(60, 16).alpha(60)
+                  .moveLine({{0, {-40, y}}, {p, {380, y + 40}}}).fade({{0, 0}, {1, 60}, {p - 1, 60}, {p, 0}}).forever(p));
+    }
+    return d;
+}
+
+Doc waitMarker() {
+    Doc d;
+    d.loops = true;
+    d.add(sprite("fx_ring.png").size(48, 48).additive().scale(100, 40).at(0, -6)
+              .zoom({{0, 60, 24}, {1.0, 140, 56}}).fade({{0, 90}, {1.0, 0}}).forever(1.0));
+    d.add(sprite("fx_arrow.png").size(12, 14).rot(180).moveLine({{0, {0, 62}}, {0.5, {0, 54}}, {1.0, {0, 62}}}).forever(1.0));
+    return d;
+}
+
+// The lock of a new level breaks open; nodes 2 to 6 are drawn additively by the map.
+Doc unlock() {
+    Doc d;
+    d.add(sprite("fx_glow.png").size(40, 40).tag(2).zoomU({{0, 40}, {0.4, 260}, {1.0, 300}}).fade({{0, 0}, {0.3, 100}, {1.0, 0}}));
+    d.add(sprite("fx_ring.png").size(48, 48).tag(3).zoomU({{0.1, 40}, {0.7, 280}}).fade({{0.1, 100}, {0.7, 0}}).span(0.1, -1));
+    for (int i = 0; i < 3; ++i) {
+        double a = M_PI / 2 + (i - 1) * 1.1;
+        d.add(sprite("fx_spark.png").size(16, 16).tag(4 + i).span(0.15, -1)
+                  .moveLine({{0.15, {0, 0}}, {0.8, {std::cos(a) * 50, std::sin(a) * 50}}})
+                  .zoomU({{0.15, 120}, {0.8, 30}}).fade({{0.15, 100}, {0.8, 0}}));
+    }
+    return d;
+}
+
+Doc iconShine(const std::string& frame, double size, bool heart) {
+    Doc d;
+    if (!heart) d.loops = true;
+    double p = 2.0;
+    Layer icon = sprite(frame);
+    icon.size(size, size).zoomU({{0, 100}, {1.6, 100}, {1.75, 115}, {p, 100}});
+    Layer glow = sprite("fx_glow.png");
+    glow.size(40, 40).fade({{0, 0}, {1.6, 0}, {1.75, 80}, {p, 0}});
+    Layer glint = sprite("fx_spark.png");
+    glint.size(16, 16).at(size * 0.25, size * 0.25).zoomU({{0, 0}, {1.65, 0}, {1.8, 110}, {p, 0}});
+    if (heart) {
+        glow.tag(10);
+        glint.tag(11);
+        Layer ring = sprite("fx_ring.png");
+        ring.size(48, 48).tag(12).zoomU({{0, 30}, {1.6, 30}, {p, 110}}).fade({{0, 0}, {1.6, 0}, {1.7, 70}, {p, 0}});
+        d.add(ring);
+    } else {
+        glow.additive().forever(p);
+        glint.additive().forever(p);
+        icon.forever(p);
+    }
+    d.add(glow).add(icon).add(glint);
+    return d;
+}
+
+Doc smallBoss() {
+    Doc d;
+    d.loops = true;
+    d.add(sprite("fx_smallboss.png").size(34, 34).at(0, 6).turn({{0, -6}, {0.8, 6}, {1.6, -6}}).forever(1.6));
+    return d;
+}
+
+Doc checkpointBall() {  // a ball circling the small-boss button
+    Doc d;
+    d.loops = true;
+    std::vector<PosKey> keys;
+    for (int i = 0; i <= 8; ++i) {
+        double a = 2 * M_PI * i / 8;
+        keys.push_back({0.25 * i, {std::cos(a) * 30, std::sin(a) * 18}});
+    }
+    d.add(sprite("fx_glow.png").size(40, 40).additive().scale(35).move(keys).forever(2.0));
+    return d;
+}
+
+// The guide dialog: one role per tag (1, 2, 10), the bubble (100), the text box
+// (101, a sized layer the dialog fills with its text) and the next button (102).
+Doc guideDialog() {
+    Doc d;
+    struct Role {
+        int tag;
+        const char* frame;
+    } roles[] = {{1, "fx_role1.png"}, {2, "fx_role2.png"}, {10, "fx_role10.png"}};
+    for (auto& r : roles)
+        d.add(sprite(r.frame).size(90, 90).tag(r.tag).moveLine({{0, {-230, 0}}, {0.3, {-100, 0}}, {0.4, {-104, 0}}}));
+    d.add(sprite("fx_dialog.png").size(230, 100).tag(100).at(30, 10).zoomU({{0, 0}, {0.25, 108}, {0.4, 100}}));
+    d.add(sizedLayer(200, 70).tag(101).at(30, 14).fade({{0, 0}, {0.25, 0}, {0.4, 100}}));
+    d.add(sprite("fx_guide_next.png").size(60, 26).tag(102).at(110, -30).fade({{0, 0}, {0.3, 0}, {0.4, 100}}));
+    return d;
+}
+
+}  // namespace
+
+void addMetaDocs(DocSet& set) {
+    set["settingOpen.json"] = settings(true);
+    set["settingClose.json"] = settings(false);
+    set["start.json"] = title();
+    set["star.json"] = twinkles();
+    set["Loading.json"] = loadingLetters();
+    set["loading_animal.json"] = loadingAnimals();
+    set["ship1.json"] = bob("fx_ship1.png", 60, 50, 4, 3.0, 3);
+    set["ship2.json"] = bob("fx_ship2.png", 50, 40, 3, 2.6, 4);
+    set["ship3.json"] = bob("fx_ship3.png", 60, 50, 4, 3.4, 3);
+    set["leaf1.json"] = bob("fx_lily.png", 40, 24, 2, 4.0, 6);
+    set["leaf2.json"] = bob("fx_lily.png", 40, 24, 2, 4.6, 5);
+    set["leaf3.json"] = bob("fx_lily.png", 40, 24, 2, 3.6, 7);
+    set["Cloud.json"] = cloud();
+    for (int r = 1; r <= 3; ++r) set["fish_0" + std::to_string(r) + ".json"] = fish(r);
+    set["frog.json"] = frog();
+    set["Desert.json"] = desert();
+    set["Wait.json"] = waitMarker();
+    set["unlock.json"] = unlock();
+    set["diamond.json"] = iconShine("fx_diamond.png", 24, false);
+    set["heart.json"] = iconShine("smallheart.png", 24, true);
+    set["smallBossLevel.json"] = smallBoss();
+    set["Checkpointball.json"] = checkpointBall();
+    set["jsonFile/NewLeading.json"] = guideDialog();
+}
+
+}  // namespace docs
