@@ -26,7 +26,14 @@ function(vexa_test_suite name)
     return()
   endif()
   add_executable(test_${name} ${srcs} ${CMAKE_CURRENT_SOURCE_DIR}/support/test_main.cpp)
-  target_link_libraries(test_${name} PRIVATE vexa_testsupport GTest::gtest GTest::gmock)
+  # Engine suites link the engine alone, so they build without the game.
+  set(engine_suites engine io render)
+  if(name IN_LIST engine_suites)
+    set(libs vexa_engine)
+  else()
+    set(libs ${VEXA_ALL_LIBS})
+  endif()
+  target_link_libraries(test_${name} PRIVATE vexa_testsupport ${libs} GTest::gtest GTest::gmock)
   target_compile_definitions(test_${name} PRIVATE
     VEXA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VEXA_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
