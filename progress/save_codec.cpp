@@ -32,7 +32,8 @@ bool aesEcb(const uint8_t* in, size_t len, const std::string& key, bool encrypt,
 std::string buildKey() { return std::string(VEXA_SAVE_KEY).substr(0, kBlock); }
 
 std::vector<uint8_t> encode(const std::string& json, const std::string& key) {
-    if (key.size() != kBlock) return {};
+    // The loader inflates into kCompressedCapacity bytes: a longer text could never be read back.
+    if (key.size() != kBlock || json.size() > kCompressedCapacity) return {};
     std::vector<uint8_t> packed(kCompressedCapacity);
     uLongf packedLen = packed.size();
     if (compress(packed.data(), &packedLen, reinterpret_cast<const Bytef*>(json.data()), json.size()) != Z_OK)

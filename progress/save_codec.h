@@ -14,7 +14,8 @@ constexpr size_t kCompressedCapacity = 20480;
 // The save key of this build (16 bytes).
 std::string buildKey();
 
-// Empty when the text does not compress into kCompressedCapacity bytes or the key is not 16 bytes.
+// Empty when the text or its compressed form is longer than kCompressedCapacity bytes, or the
+// key is not 16 bytes.
 std::vector<uint8_t> encode(const std::string& json, const std::string& key);
 // False for anything that is not a save under this key (bad padding, zlib error, too large).
 bool decode(const std::vector<uint8_t>& file, const std::string& key, std::string& json);
