@@ -17,8 +17,7 @@ constexpr size_t kKeyBytes = 16;
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
 // Runs AES-128-ECB over whole blocks, no padding of its own.
-bool aesBlocks(const unsigned char* in, size_t size, const std::string& key, bool encrypt,
-               std::string& out) {
+bool aesBlocks(const unsigned char* in, size_t size, const std::string& key, bool encrypt, std::string& out) {
     out.clear();
     if (key.size() < kKeyBytes) {
         // Only the first 16 bytes are the key; fewer would read past it.
@@ -28,7 +27,8 @@ bool aesBlocks(const unsigned char* in, size_t size, const std::string& key, boo
     CipherCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     if (!ctx) return false;
     const auto* k = reinterpret_cast<const unsigned char*>(key.data());
-    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, k, nullptr, encrypt ? 1 : 0) != 1) return false;
+    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, k, nullptr, encrypt ? 1 : 0) != 1)
+        return false;
     EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
     out.resize(size + kBlock);
     int written = 0, tail = 0;
@@ -48,7 +48,9 @@ int nibble(char c) {
 
 }  // namespace
 
-std::string CryptoUtility::gameKey() { return VEXA_CODEC_KEY; }
+std::string CryptoUtility::gameKey() {
+    return VEXA_CODEC_KEY;
+}
 
 bool CryptoUtility::encryptBlocks(const std::string& bytes, const std::string& key, std::string& out) {
     std::string padded = bytes;
@@ -63,7 +65,8 @@ bool CryptoUtility::decryptBlocks(const std::string& bytes, const std::string& k
     size_t whole = bytes.size() / kBlock * kBlock;
     if (whole == 0) return false;
     std::string plain;
-    if (!aesBlocks(reinterpret_cast<const unsigned char*>(bytes.data()), whole, key, false, plain)) return false;
+    if (!aesBlocks(reinterpret_cast<const unsigned char*>(bytes.data()), whole, key, false, plain))
+        return false;
     size_t pad = static_cast<unsigned char>(plain.back());
     if (pad == 0 || pad > kBlock || pad > plain.size()) return false;
     plain.resize(plain.size() - pad);
@@ -90,7 +93,8 @@ std::string CryptoUtility::encodeData(const std::string& plain, const std::strin
     return text;
 }
 
-bool CryptoUtility::decode(const std::string& text, const std::string& key, unsigned capacity, std::string& out) {
+bool CryptoUtility::decode(const std::string& text, const std::string& key, unsigned capacity,
+                           std::string& out) {
     out.clear();
     // Two digits per byte; a lone last digit is a high nibble.
     std::string bytes;
@@ -105,8 +109,8 @@ bool CryptoUtility::decode(const std::string& text, const std::string& key, unsi
     if (!decryptBlocks(bytes, key, packed)) return false;
     uLongf size = capacity ? capacity : kDefaultCapacity;
     std::string plain(size, '\0');
-    if (uncompress(reinterpret_cast<Bytef*>(plain.data()), &size, reinterpret_cast<const Bytef*>(packed.data()),
-                   static_cast<uLong>(packed.size())) != Z_OK)
+    if (uncompress(reinterpret_cast<Bytef*>(plain.data()), &size,
+                   reinterpret_cast<const Bytef*>(packed.data()), static_cast<uLong>(packed.size())) != Z_OK)
         return false;
     plain.resize(size);
     out = std::move(plain);
