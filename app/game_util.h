@@ -107,8 +107,12 @@ public:
     // Asks the host for the device identity and keeps it in the player data.
     static void setDeviceId();
 
-    // Writes every packaged level and challenge file, encoded, under the
-    // writable "mapData/" folder (a maintenance step; the codec lives with the
-    // player data). Returns the number of files written.
+    // Maintenance: encodes the plain level files of chapters 1 to 3
+    // ("data<c>/level_<n>.json") and challenge files ("challenge/challenge_*.json")
+    // found under `sourceDir` and writes them under the writable "mapData/"
+    // folder with the same names. Files that are not plain JSON are skipped.
+    // Returns the number of files written. Defined beside the codec in progress/.
+    static int encodeMaps(const std::string& sourceDir);
+    // The same over the packaged "mapData/" folder of the asset root.
     static int encodeMaps();
 };
