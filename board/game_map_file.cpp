@@ -4,23 +4,11 @@
 #include "engine/base/log.h"
 #include "engine/runtime/files.h"
 #include "progress/crypto_utility.h"
-
-namespace {
-
-// Number of the challenge map the player is on for a level. The player data
-// answers it; until it is connected no challenge file can be named.
-int challengeMapCount(int bigLevel, int smallLevel) {
-    (void)bigLevel;
-    (void)smallLevel;
-    return -1;
-}
-
-}  // namespace
+#include "progress/game_data.h"
 
 std::string GameMap::levelFileName() const {
     if (mIsChallenge) {
-        int n = challengeMapCount(mBigLevel, mSmallLevel);
-        if (n < 0) return std::string();
+        int n = GameData::getInstance()->getChallengeMapCount(mBigLevel, mSmallLevel);
         return "challenge/challenge_" + std::to_string(mBigLevel) + "_" + std::to_string(mSmallLevel) + "_" +
                std::to_string(n) + ".json";
     }
@@ -29,10 +17,6 @@ std::string GameMap::levelFileName() const {
 
 bool GameMap::parseJson() {
     std::string name = levelFileName();
-    if (name.empty()) {
-        vx::log("level: no challenge map is known for level %d-%d", mBigLevel, mSmallLevel);
-        return false;
-    }
     std::string text = vx::Files::instance().readText(name);
     if (text.empty()) {
         vx::log("level: %s is missing or empty", name.c_str());

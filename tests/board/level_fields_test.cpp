@@ -7,8 +7,10 @@
 
 #include "board/game_map.h"
 #include "engine/runtime/files.h"
+#include "engine/runtime/settings.h"
 #include "level_text.h"
 #include "progress/crypto_utility.h"
+#include "progress/game_data.h"
 #include "support/paths.h"
 
 using bt::build;
@@ -235,4 +237,28 @@ TEST(LevelFields, LevelsAreReadThroughTheFilesAndDecoded) {
             << i;
     EXPECT_FALSE(unencoded);
     EXPECT_FALSE(missing);
+}
+
+TEST(LevelFields, ChallengeLevelsUseThePlayersChallengeMap) {
+    std::string dir = vt::makeTempDir("challenge");
+    ASSERT_FALSE(dir.empty());
+    vx::Files::instance().setWritableDir(dir);
+    vx::Settings::instance().reload();
+    GameData::destroyInstance();
+    GameData::getInstance()->setChallengeMapCount(2, 3, 4);
+    ASSERT_TRUE(vx::Files::makeDirs(dir + "/challenge"));
+    ASSERT_TRUE(vx::Files::writeAtomic(
+        dir + "/challenge/challenge_2_3_4.json",
+        CryptoUtility::encodeData(readFixture("level_boss_tall.json"), CryptoUtility::gameKey())));
+
+    auto saved = vx::Files::instance().searchPaths();
+    vx::Files::instance().setSearchPaths({dir});
+    // Only the player's fourth challenge map of 2-3 exists.
+    vx::RefPtr<GameMap> map(GameMap::create(2, 3, 1));
+    vx::Files::instance().setSearchPaths(saved);
+    GameData::destroyInstance();
+
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->getIsChallenge(), 1);
+    EXPECT_EQ(map->getMapType(), MapType::Boss);
 }
