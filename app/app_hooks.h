@@ -20,17 +20,8 @@ struct PlayerDataHooks {
     std::function<void(const std::string&)> setDeviceId;
 };
 
-// The audio player's volume is the game's only mute: a switch that is off means volume 0.
-struct AudioHooks {
-    std::function<void(float)> setMusicVolume;
-    std::function<void(float)> setEffectsVolume;
-    std::function<void()> pauseMusic;
-    std::function<void()> resumeMusic;
-};
-
 struct AppHooks {
     PlayerDataHooks playerData;
-    AudioHooks audio;
     // Pauses the level being played and shows its pause menu; false when no level is played.
     std::function<bool()> pauseLevelInPlay;
     // Shows and grants an advert's reward on the live level map; false when no map is shown.

@@ -6,6 +6,7 @@
 #include "app/navigation.h"
 #include "app/win_resolution_util.h"
 #include "engine/base/log.h"
+#include "engine/runtime/audio.h"
 #include "engine/runtime/director.h"
 #include "engine/runtime/settings.h"
 
@@ -13,9 +14,8 @@ namespace {
 void call(const std::function<void()>& fn) {
     if (fn) fn();
 }
-void callVolume(const std::function<void(float)>& fn, bool on) {
-    if (fn) fn(on ? 1.0f : 0.0f);
-}
+// The audio player's volume is the game's only mute: a switch that is off means volume 0.
+float volumeFor(bool on) { return on ? 1.0f : 0.0f; }
 }  // namespace
 
 GameApp::GameApp() {
@@ -45,9 +45,9 @@ int GameApp::nationType(Language language) {
 
 bool GameApp::applicationDidFinishLaunching() {
     auto& settings = vx::Settings::instance();
-    auto& audio = AppHooks::instance().audio;
-    callVolume(audio.setMusicVolume, settings.getBool("isMusicOpen", true));
-    callVolume(audio.setEffectsVolume, settings.getBool("isSoundOpen", true));
+    auto& audio = vx::AudioEngine::instance();
+    audio.setMusicVolume(volumeFor(settings.getBool("isMusicOpen", true)));
+    audio.setEffectsVolume(volumeFor(settings.getBool("isSoundOpen", true)));
 
     settings.setInt("nationType", nationType(getCurrentLanguage()));
     settings.flush();
@@ -80,7 +80,7 @@ void GameApp::applicationDidEnterBackground() {
     director.pause();
     director.stopAnimation();
     call(AppHooks::instance().playerData.pauseHearts);
-    call(AppHooks::instance().audio.pauseMusic);
+    vx::AudioEngine::instance().pauseMusic();
     auto& pauseLevel = AppHooks::instance().pauseLevelInPlay;
     if (pauseLevel) pauseLevel();
 }
@@ -92,8 +92,8 @@ void GameApp::applicationWillEnterForeground() {
     director.resume();
     director.startAnimation();
     call(AppHooks::instance().playerData.resumeHearts);
-    auto& audio = AppHooks::instance().audio;
-    call(audio.resumeMusic);
+    auto& audio = vx::AudioEngine::instance();
+    audio.resumeMusic();
     // The host may have switched the sound while the game was away.
-    callVolume(audio.setEffectsVolume, settings.getBool("isSoundOpen", true));
+    audio.setEffectsVolume(volumeFor(settings.getBool("isSoundOpen", true)));
 }

@@ -2,6 +2,7 @@
 #include "app/navigation.h"
 #include "app/win_resolution_util.h"
 #include "app_env.h"
+#include "engine/runtime/audio.h"
 #include "engine/scene/scene.h"
 
 namespace {
@@ -10,19 +11,17 @@ class GameAppTest : public AppEnv {
 protected:
     void SetUp() override {
         AppEnv::SetUp();
-        auto& audio = AppHooks::instance().audio;
-        audio.setMusicVolume = [this](float v) { music = v; };
-        audio.setEffectsVolume = [this](float v) { effects = v; };
-        audio.pauseMusic = [this] { musicPaused = true; };
-        audio.resumeMusic = [this] { musicPaused = false; };
+        vx::AudioEngine::instance().setBackend(nullptr);
+        vx::AudioEngine::instance().setMusicVolume(0.5f);
+        vx::AudioEngine::instance().setEffectsVolume(0.5f);
         Navigation::unregisterScene("mainMenu");
     }
     void TearDown() override {
         Navigation::unregisterScene("mainMenu");
         AppEnv::TearDown();
     }
-    float music = -1, effects = -1;
-    bool musicPaused = false;
+    float music() const { return vx::AudioEngine::instance().getMusicVolume(); }
+    float effects() const { return vx::AudioEngine::instance().getEffectsVolume(); }
 };
 
 TEST_F(GameAppTest, LaunchWithBothSwitchesOff) {
@@ -40,8 +39,8 @@ TEST_F(GameAppTest, LaunchWithBothSwitchesOff) {
         // The save is loaded and the hearts caught up before the first frame.
         EXPECT_EQ(HeartSystemUtil::m_instance->getCurHearts(), 8);
         ASSERT_TRUE(app.applicationDidFinishLaunching());
-        EXPECT_EQ(music, 0.0f);
-        EXPECT_EQ(effects, 0.0f);
+        EXPECT_EQ(music(), 0.0f);
+        EXPECT_EQ(effects(), 0.0f);
         EXPECT_TRUE(s.has("nationType"));
         EXPECT_EQ(vx::Director::instance().getFrameSize(), vx::Size(540, 888));
         EXPECT_EQ(WinResolutionUtil::winType, 8);
@@ -60,16 +59,18 @@ TEST_F(GameAppTest, LaunchWithBothSwitchesOff) {
 TEST_F(GameAppTest, BackgroundAndForeground) {
     GameApp app;
     app.applicationDidFinishLaunching();
-    EXPECT_EQ(music, 1.0f);
+    EXPECT_EQ(music(), 1.0f);
     int pausedLevels = 0;
     AppHooks::instance().pauseLevelInPlay = [&] { return ++pausedLevels > 0; };
     HeartSystemUtil::getInstance()->useHeart();  // 12 hearts, counting down
+    auto& audio = vx::AudioEngine::instance();
+    audio.playMusic("bg.mp3");
 
     app.applicationDidEnterBackground();
     auto& s = vx::Settings::instance();
     EXPECT_TRUE(s.getBool("isShowGift", false));
     EXPECT_TRUE(vx::Director::instance().isPaused());
-    EXPECT_TRUE(musicPaused);
+    EXPECT_FALSE(audio.isMusicPlaying());
     EXPECT_EQ(pausedLevels, 1);
 
     HostCallbacks::closeSound();  // the host switches sound off while away
@@ -77,9 +78,9 @@ TEST_F(GameAppTest, BackgroundAndForeground) {
     app.applicationWillEnterForeground();
     EXPECT_FALSE(s.getBool("isShowGift", true));
     EXPECT_FALSE(vx::Director::instance().isPaused());
-    EXPECT_FALSE(musicPaused);
-    EXPECT_EQ(effects, 0.0f);
-    EXPECT_EQ(music, 1.0f);  // music volume waits for the next launch
+    EXPECT_TRUE(audio.isMusicPlaying());
+    EXPECT_EQ(effects(), 0.0f);
+    EXPECT_EQ(music(), 1.0f);  // music volume waits for the next launch
     EXPECT_EQ(HeartSystemUtil::getInstance()->getCurHearts(), 14);
 }
 

@@ -1,5 +1,5 @@
 #include "app_env.h"
-#include "progress/save_codec.h"
+#include "engine/runtime/audio.h"
 
 namespace {
 
@@ -46,13 +46,18 @@ TEST_F(HostBridgeTest, BuyOverCreditsDiamondsAndSaves) {
 }
 
 TEST_F(HostBridgeTest, SoundSwitchesAreStoredNotApplied) {
-    float effects = -1;
-    AppHooks::instance().audio.setEffectsVolume = [&](float v) { effects = v; };
+    auto& audio = vx::AudioEngine::instance();
+    audio.setBackend(nullptr);
+    audio.setMusicVolume(1);
+    audio.setEffectsVolume(1);
+    audio.playMusic("bg.mp3");
     HostCallbacks::closeSound();
     auto& s = vx::Settings::instance();
     EXPECT_FALSE(s.getBool("isSoundOpen", true));
     EXPECT_FALSE(s.getBool("isMusicOpen", true));
-    EXPECT_EQ(effects, -1);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    EXPECT_EQ(audio.getMusicVolume(), 1.0f);
+    EXPECT_EQ(audio.getEffectsVolume(), 1.0f);
     s.reload();  // flushed to the store's file
     EXPECT_FALSE(s.getBool("isMusicOpen", true));
     HostCallbacks::openSound();
