@@ -1,0 +1,103 @@
+#include "engine/render/quad_geometry.h"
+
+#include <cmath>
+
+namespace vx {
+namespace {
+
+int64_t floorDiv(int64_t n, int64_t d) {
+    int64_t q = n / d;
+    if ((n % d != 0) && ((n < 0) != (d < 0))) --q;
+    return q;
+}
+int64_t ceilDiv(int64_t n, int64_t d) { return -floorDiv(-n, d); }
+
+}  // namespace
+
+bool QuadEdges::init(const double x[4], const double y[4]) {
+    int64_t X[4], Y[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!(std::fabs(x[i]) < kMaxCoord && std::fabs(y[i]) < kMaxCoord)) return false;  // also NaN
+        X[i] = std::llround(x[i] * 256.0);
+        Y[i] = std::llround(y[i] * 256.0);
+    }
+    int64_t area2 = 0;
+    for (int i = 0; i < 4; ++i) area2 += X[i] * Y[(i + 1) & 3] - X[(i + 1) & 3] * Y[i];
+    if (area2 == 0) return false;
+    int64_t ymin = Y[0], ymax = Y[0];
+    for (int i = 0; i < 4; ++i) {
+        // Walk the corners so that the inside is on the positive side of every edge.
+        int from = area2 > 0 ? i : (4 - i) & 3, to = area2 > 0 ? (i + 1) & 3 : (3 - i) & 3;
+        int64_t dx = X[to] - X[from], dy = Y[to] - Y[from];
+        a_[i] = -dy;
+        b_[i] = dx;
+        c_[i] = dy * X[from] - dx * Y[from];
+        // Top-left rule: a centre exactly on an edge belongs to one side only.
+        bool topLeft = a_[i] > 0 || (a_[i] == 0 && b_[i] > 0);
+        min_[i] = topLeft ? 0 : 1;
+        ymin = std::min(ymin, Y[i]);
+        ymax = std::max(ymax, Y[i]);
+    }
+    rowMin_ = int(ceilDiv(ymin - 128, 256));
+    rowMax_ = int(floorDiv(ymax - 128, 256));
+    return rowMin_ <= rowMax_;
+}
+
+bool QuadEdges::span(int y, int& x0, int& x1) const {
+    const int64_t Y = int64_t(y) * 256 + 128;
+    int64_t lo = INT32_MIN, hi = INT32_MAX;
+    for (int i = 0; i < 4; ++i) {
+        // a * (256 x + 128) + b * Y + c >= min, solved for the integer x.
+        int64_t rhs = min_[i] - a_[i] * 128 - b_[i] * Y - c_[i];
+        int64_t step = a_[i] * 256;
+        if (step > 0)
+            lo = std::max(lo, ceilDiv(rhs, step));
+        else if (step < 0)
+            hi = std::min(hi, floorDiv(rhs, step));
+        else if (rhs > 0)
+            return false;
+    }
+    if (lo > hi) return false;
+    x0 = int(lo);
+    x1 = int(hi);
+    return true;
+}
+
+PixelMap PixelMap::compose(const Affine& D, const Affine& T) {
+    PixelMap m;
+    m.a = double(D.a) * T.a + double(D.c) * T.b;
+    m.b = double(D.b) * T.a + double(D.d) * T.b;
+    m.c = double(D.a) * T.c + double(D.c) * T.d;
+    m.d = double(D.b) * T.c + double(D.d) * T.d;
+    m.tx = double(D.a) * T.tx + double(D.c) * T.ty + D.tx;
+    m.ty = double(D.b) * T.tx + double(D.d) * T.ty + D.ty;
+    return m;
+}
+
+bool texelMapFor(const PixelMap& m, float w, float h, const Rect& r, bool rotated, TexelMap& out) {
+    double det = m.a * m.d - m.b * m.c;
+    if (!(std::fabs(det) > 1e-12) || !std::isfinite(det)) return false;
+    // pixel → local point
+    double ia = m.d / det, ib = -m.b / det, ic = -m.c / det, id = m.a / det;
+    double itx = -(ia * m.tx + ic * m.ty), ity = -(ib * m.tx + id * m.ty);
+    // local point → texel; local y runs up, texel rows run down.
+    double la, lb, lc, ld, ltx, lty;
+    double sx = double(r.size.width) / w, sy = double(r.size.height) / h;
+    if (!rotated) {
+        la = sx, lc = 0, ltx = r.origin.x;
+        lb = 0, ld = -sy, lty = double(r.origin.y) + r.size.height;
+    } else {
+        // Stored turned clockwise: the picture's left column is the region's top row.
+        la = 0, lc = sy, ltx = r.origin.x;
+        lb = sx, ld = 0, lty = r.origin.y;
+    }
+    out.g00 = la * ia + lc * ib;
+    out.g01 = la * ic + lc * id;
+    out.g02 = la * itx + lc * ity + ltx;
+    out.g10 = lb * ia + ld * ib;
+    out.g11 = lb * ic + ld * id;
+    out.g12 = lb * itx + ld * ity + lty;
+    return std::isfinite(out.g02) && std::isfinite(out.g12);
+}
+
+}  // namespace vx

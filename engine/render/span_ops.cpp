@@ -1,0 +1,250 @@
+#include "engine/render/span_ops.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define VX_HAVE_SSE2 1
+#else
+#define VX_HAVE_SSE2 0
+#endif
+
+namespace vx::span {
+namespace {
+
+std::atomic<bool> g_simd{VX_HAVE_SSE2 != 0};
+
+inline bool useSimd() { return VX_HAVE_SSE2 && g_simd.load(std::memory_order_relaxed); }
+
+inline uint32_t div255(uint32_t t) {  // t = x * y for 8-bit x, y: rounded t / 255
+    t += 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// --- plain forms -----------------------------------------------------------
+
+inline uint32_t overPixel(uint32_t s, uint32_t d) {
+    uint32_t inv = 255 - (s >> 24), out = 0;
+    for (int sh = 0; sh < 32; sh += 8) {
+        uint32_t c = ((s >> sh) & 255) + div255(((d >> sh) & 255) * inv);
+        out |= std::min(c, 255u) << sh;
+    }
+    return out;
+}
+
+inline uint32_t addPixel(uint32_t s, uint32_t d) {
+    uint32_t out = 0;
+    for (int sh = 0; sh < 32; sh += 8) out |= std::min(((s >> sh) & 255) + ((d >> sh) & 255), 255u) << sh;
+    return out;
+}
+
+inline uint32_t tintPixel(uint32_t s, const Tint& t) {
+    return div255((s & 255) * t.r) | div255(((s >> 8) & 255) * t.g) << 8 | div255(((s >> 16) & 255) * t.b) << 16 |
+           div255((s >> 24) * t.a) << 24;
+}
+
+// Two channels at once (r and b, or g and a): 8-bit values times weights up
+// to 256 stay inside their 16-bit fields.
+inline uint32_t lerpPairs(uint32_t p, uint32_t q, uint32_t w) {
+    uint32_t lo = ((p & 0xFF00FF) * (256 - w) + (q & 0xFF00FF) * w + 0x800080) >> 8;
+    uint32_t hi = (((p >> 8) & 0xFF00FF) * (256 - w) + ((q >> 8) & 0xFF00FF) * w + 0x800080) >> 8;
+    return (lo & 0xFF00FF) | ((hi & 0xFF00FF) << 8);
+}
+
+struct Taps {
+    uint32_t p00, p01, p10, p11, fx, fy;
+};
+
+inline Taps bilinearTaps(const Walk& w, int32_t u, int32_t v) {
+    int32_t uu = u - 0x8000, vv = v - 0x8000;
+    int x0 = uu >> 16, y0 = vv >> 16;
+    int x1 = std::clamp(x0 + 1, w.minX, w.maxX), y1 = std::clamp(y0 + 1, w.minY, w.maxY);
+    x0 = std::clamp(x0, w.minX, w.maxX);
+    y0 = std::clamp(y0, w.minY, w.maxY);
+    const uint32_t* r0 = w.texels + static_cast<ptrdiff_t>(y0) * w.stride;
+    const uint32_t* r1 = w.texels + static_cast<ptrdiff_t>(y1) * w.stride;
+    return {r0[x0], r0[x1], r1[x0], r1[x1], uint32_t(uu >> 8) & 255, uint32_t(vv >> 8) & 255};
+}
+
+// Vertical first, then horizontal; the SSE2 form rounds at the same steps.
+inline uint32_t bilinearScalar(const Taps& t) {
+    return lerpPairs(lerpPairs(t.p00, t.p10, t.fy), lerpPairs(t.p01, t.p11, t.fy), t.fx);
+}
+
+#if VX_HAVE_SSE2
+
+inline __m128i div255x16(__m128i t) {
+    t = _mm_add_epi16(t, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Multiplies 8 lanes of 16-bit channels by 8-bit factors with rounding.
+inline __m128i over4(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128(), k255 = _mm_set1_epi16(255);
+    __m128i sLo = _mm_unpacklo_epi8(s, zero), sHi = _mm_unpackhi_epi8(s, zero);
+    __m128i aLo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLo, 0xFF), 0xFF);
+    __m128i aHi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sHi, 0xFF), 0xFF);
+    __m128i dLo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(k255, aLo));
+    __m128i dHi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(k255, aHi));
+    return _mm_adds_epu8(s, _mm_packus_epi16(div255x16(dLo), div255x16(dHi)));
+}
+
+inline uint32_t bilinearSimd(const Taps& t) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i top = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(t.p01), int(t.p00)), zero);
+    __m128i bot = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(t.p11), int(t.p10)), zero);
+    __m128i col = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(short(256 - t.fy))),
+                                _mm_mullo_epi16(bot, _mm_set1_epi16(short(t.fy))));
+    col = _mm_srli_epi16(_mm_add_epi16(col, _mm_set1_epi16(128)), 8);
+    short wx0 = short(256 - t.fx), wx1 = short(t.fx);
+    __m128i m = _mm_mullo_epi16(col, _mm_set_epi16(wx1, wx1, wx1, wx1, wx0, wx0, wx0, wx0));
+    m = _mm_add_epi16(m, _mm_srli_si128(m, 8));
+    m = _mm_srli_epi16(_mm_add_epi16(m, _mm_set1_epi16(128)), 8);
+    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(m, zero)));
+}
+
+#endif
+
+}  // namespace
+
+bool setSimd(bool on) { return g_simd.exchange(on && VX_HAVE_SSE2); }
+bool simdEnabled() { return useSimd(); }
+
+void sampleNearest(uint32_t* out, int n, const Walk& w) {
+    int32_t u = w.u, v = w.v;
+    for (int i = 0; i < n; ++i, u += w.du, v += w.dv) {
+        int x = std::clamp(u >> 16, w.minX, w.maxX), y = std::clamp(v >> 16, w.minY, w.maxY);
+        out[i] = w.texels[static_cast<ptrdiff_t>(y) * w.stride + x];
+    }
+}
+
+void sampleBilinear(uint32_t* out, int n, const Walk& w) {
+    int32_t u = w.u, v = w.v;
+#if VX_HAVE_SSE2
+    if (useSimd()) {
+        for (int i = 0; i < n; ++i, u += w.du, v += w.dv) out[i] = bilinearSimd(bilinearTaps(w, u, v));
+        return;
+    }
+#endif
+    for (int i = 0; i < n; ++i, u += w.du, v += w.dv) out[i] = bilinearScalar(bilinearTaps(w, u, v));
+}
+
+void tint(uint32_t* out, const uint32_t* src, int n, Tint t) {
+    int i = 0;
+#if VX_HAVE_SSE2
+    if (useSimd()) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i f = _mm_set_epi16(short(t.a), short(t.b), short(t.g), short(t.r), short(t.a), short(t.b),
+                                        short(t.g), short(t.r));
+        for (; i + 4 <= n; i += 4) {
+            __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            __m128i lo = div255x16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), f));
+            __m128i hi = div255x16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), f));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+        }
+    }
+#endif
+    for (; i < n; ++i) out[i] = tintPixel(src[i], t);
+}
+
+void stencilMask(uint32_t* src, const uint8_t* stencil, int n, uint8_t mask, uint8_t ref) {
+    int i = 0;
+#if VX_HAVE_SSE2
+    if (useSimd()) {
+        const __m128i zero = _mm_setzero_si128(), m = _mm_set1_epi32(mask), r = _mm_set1_epi32(ref);
+        for (; i + 4 <= n; i += 4) {
+            int32_t four;
+            std::memcpy(&four, stencil + i, 4);
+            __m128i st = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero), zero);
+            __m128i pass = _mm_cmpeq_epi32(_mm_and_si128(st, m), r);
+            __m128i* p = reinterpret_cast<__m128i*>(src + i);
+            _mm_storeu_si128(p, _mm_and_si128(_mm_loadu_si128(p), pass));
+        }
+    }
+#endif
+    for (; i < n; ++i)
+        if ((stencil[i] & mask) != ref) src[i] = 0;
+}
+
+void stencilWrite(uint8_t* stencil, const uint32_t* src, int n, uint8_t bit, uint32_t minAlpha, uint8_t mask,
+                  uint8_t ref) {
+    for (int i = 0; i < n; ++i)
+        if ((src[i] >> 24) >= minAlpha && (stencil[i] & mask) == ref) stencil[i] |= bit;
+}
+
+void blendOver(uint32_t* dst, const uint32_t* src, int n) {
+    int i = 0;
+#if VX_HAVE_SSE2
+    if (useSimd()) {
+        const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(int(0xFF000000u));
+        for (; i + 4 <= n; i += 4) {
+            __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            __m128i* d = reinterpret_cast<__m128i*>(dst + i);
+            int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alpha), alpha));
+            if (opaque == 0xFFFF) {
+                _mm_storeu_si128(d, s);
+            } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) != 0xFFFF) {
+                _mm_storeu_si128(d, over4(s, _mm_loadu_si128(d)));
+            }
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        uint32_t s = src[i];
+        if ((s >> 24) == 255)
+            dst[i] = s;
+        else if (s)
+            dst[i] = overPixel(s, dst[i]);
+    }
+}
+
+void blendAdd(uint32_t* dst, const uint32_t* src, int n) {
+    int i = 0;
+#if VX_HAVE_SSE2
+    if (useSimd()) {
+        for (; i + 4 <= n; i += 4) {
+            __m128i* d = reinterpret_cast<__m128i*>(dst + i);
+            __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            _mm_storeu_si128(d, _mm_adds_epu8(s, _mm_loadu_si128(d)));
+        }
+    }
+#endif
+    for (; i < n; ++i) dst[i] = addPixel(src[i], dst[i]);
+}
+
+void blendOverSolid(uint32_t* dst, uint32_t color, int n) {
+    if ((color >> 24) == 255) {
+        std::fill(dst, dst + n, color);
+        return;
+    }
+    if (color == 0) return;
+    int i = 0;
+#if VX_HAVE_SSE2
+    if (useSimd()) {
+        const __m128i s = _mm_set1_epi32(int(color));
+        for (; i + 4 <= n; i += 4) {
+            __m128i* d = reinterpret_cast<__m128i*>(dst + i);
+            _mm_storeu_si128(d, over4(s, _mm_loadu_si128(d)));
+        }
+    }
+#endif
+    for (; i < n; ++i) dst[i] = overPixel(color, dst[i]);
+}
+
+void blendAddSolid(uint32_t* dst, uint32_t color, int n) {
+    int i = 0;
+#if VX_HAVE_SSE2
+    if (useSimd()) {
+        const __m128i s = _mm_set1_epi32(int(color));
+        for (; i + 4 <= n; i += 4) {
+            __m128i* d = reinterpret_cast<__m128i*>(dst + i);
+            _mm_storeu_si128(d, _mm_adds_epu8(s, _mm_loadu_si128(d)));
+        }
+    }
+#endif
+    for (; i < n; ++i) dst[i] = addPixel(color, dst[i]);
+}
+
+}  // namespace vx::span
