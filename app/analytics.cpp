@@ -32,11 +32,17 @@ void record(const char* event, Json::Value fields) {
 }
 }  // namespace
 
-std::string Analytics::filePath() { return vx::Files::instance().writableDir() + "analytics.jsonl"; }
+std::string Analytics::filePath() {
+    return vx::Files::instance().writableDir() + "analytics.jsonl";
+}
 
-void Analytics::setEnabled(bool on) { enabled = on; }
+void Analytics::setEnabled(bool on) {
+    enabled = on;
+}
 
-std::string Analytics::levelName(int chapter, int level) { return vx::format("B%d,S%d", chapter, level); }
+std::string Analytics::levelName(int chapter, int level) {
+    return vx::format("B%d,S%d", chapter, level);
+}
 
 void Analytics::login(const std::string& account) {
     Json::Value v;
@@ -75,7 +81,8 @@ void Analytics::item(const std::string& itemId, const std::string& itemType, int
     record("item", v);
 }
 
-static void coin(const char* event, const std::string& reason, const std::string& coinType, int amount, int total) {
+static void coin(const char* event, const std::string& reason, const std::string& coinType, int amount,
+                 int total) {
     Json::Value v;
     v["reason"] = reason;
     v["coinType"] = coinType;

@@ -6,7 +6,7 @@
 #include <string>
 
 class Analytics {
-public:
+  public:
     static void login(const std::string& account);
     // Levels are written "B<chapter>,S<level>".
     static std::string levelName(int chapter, int level);
@@ -18,7 +18,8 @@ public:
     static void coinGain(const std::string& reason, const std::string& coinType, int amount, int total);
     static void coinLost(const std::string& reason, const std::string& coinType, int amount, int total);
     static void payment(const std::string& orderId, const std::string& iapId, double amount,
-                        const std::string& currency = "人民币CNY", const std::string& paymentType = "移动短代");
+                        const std::string& currency = "人民币CNY",
+                        const std::string& paymentType = "移动短代");
 
     // Where the records go (the writable directory + "analytics.jsonl").
     static std::string filePath();
@@ -30,5 +31,7 @@ public:
 struct DCLevels {
     static void begin(const std::string& level) { Analytics::levelBegin(level); }
     static void complete(const std::string& level) { Analytics::levelComplete(level); }
-    static void fail(const std::string& level, const std::string& reason) { Analytics::levelFail(level, reason); }
+    static void fail(const std::string& level, const std::string& reason) {
+        Analytics::levelFail(level, reason);
+    }
 };

@@ -15,7 +15,9 @@ void call(const std::function<void()>& fn) {
     if (fn) fn();
 }
 // The audio player's volume is the game's only mute: a switch that is off means volume 0.
-float volumeFor(bool on) { return on ? 1.0f : 0.0f; }
+float volumeFor(bool on) {
+    return on ? 1.0f : 0.0f;
+}
 }  // namespace
 
 GameApp::GameApp() {
@@ -33,13 +35,18 @@ GameApp::~GameApp() {
     GameUtil::globalSchedule = nullptr;
 }
 
-void GameApp::initGLContextAttrs() { contextAttrs_ = vx::GLContextAttrs{8, 8, 8, 8, 24, 8}; }
+void GameApp::initGLContextAttrs() {
+    contextAttrs_ = vx::GLContextAttrs{8, 8, 8, 8, 24, 8};
+}
 
 int GameApp::nationType(Language language) {
     switch (language) {
-        case Language::English: return 0;
-        case Language::Chinese: return 1;
-        default: return 2;
+        case Language::English:
+            return 0;
+        case Language::Chinese:
+            return 1;
+        default:
+            return 2;
     }
 }
 

@@ -6,7 +6,7 @@
 #include "engine/runtime/application.h"
 
 class GameApp : public vx::Application {
-public:
+  public:
     // Loads the save and creates the heart timer.
     GameApp();
     // Saves the hearts and releases the singletons.

@@ -11,7 +11,9 @@
 vx::RefPtr<GlobalSchedule> GameUtil::globalSchedule;
 int GameUtil::vexaProvider = 0;
 
-void GameUtil::initVexaProvider() { vexaProvider = 0; }
+void GameUtil::initVexaProvider() {
+    vexaProvider = 0;
+}
 
 int GameUtil::getDiamondItemPrice(int type) {
     static const int prices[] = {33, 99, 88, 30, 10};
@@ -25,31 +27,46 @@ int GameUtil::getCoinItemPrice(int type) {
 
 std::string GameUtil::getCoinItemInfo(int type) {
     switch (type) {
-        case 1: return "5 cutees will blow up around the touch spot.";
-        case 2: return "Eliminate any badass crew.";
-        case 4: return "Unlock the birdie.";
-        default: return "";
+        case 1:
+            return "5 cutees will blow up around the touch spot.";
+        case 2:
+            return "Eliminate any badass crew.";
+        case 4:
+            return "Unlock the birdie.";
+        default:
+            return "";
     }
 }
 
 int GameUtil::coinItemToNewItem(int coinType) {
     switch (coinType) {
-        case VexaCoinItemRowAndCol: return VexaNewItemCoinRowAndCol;
-        case VexaCoinItemScore: return VexaNewItemCoinScore;
-        case VexaCoinItemStep: return VexaNewItemCoinStep;
-        case VexaCoinItemTime: return VexaNewItemCoinTime;
-        default: return -1;
+        case VexaCoinItemRowAndCol:
+            return VexaNewItemCoinRowAndCol;
+        case VexaCoinItemScore:
+            return VexaNewItemCoinScore;
+        case VexaCoinItemStep:
+            return VexaNewItemCoinStep;
+        case VexaCoinItemTime:
+            return VexaNewItemCoinTime;
+        default:
+            return -1;
     }
 }
 
 int GameUtil::diamondItemToNewItem(int diamondType) {
     switch (diamondType) {
-        case VexaDiamondItemHammer: return VexaNewItemDiamondHammer;
-        case VexaDiamondItemNine: return VexaNewItemDiamondNine;
-        case VexaDiamondItemChange: return VexaNewItemDiamondChange;
-        case VexaDiamondItemSuper: return VexaNewItemDiamondSuper;
-        case VexaDiamondItemRefresh: return VexaNewItemDiamondRefresh;
-        default: return -1;
+        case VexaDiamondItemHammer:
+            return VexaNewItemDiamondHammer;
+        case VexaDiamondItemNine:
+            return VexaNewItemDiamondNine;
+        case VexaDiamondItemChange:
+            return VexaNewItemDiamondChange;
+        case VexaDiamondItemSuper:
+            return VexaNewItemDiamondSuper;
+        case VexaDiamondItemRefresh:
+            return VexaNewItemDiamondRefresh;
+        default:
+            return -1;
     }
 }
 
@@ -72,21 +89,29 @@ int GameUtil::getTargetCountFromType(const Json::Value& levelFile, int, int) {
         return v.isIntegral() && v.isConvertibleTo(Json::intValue) ? v.asInt() : def;
     };
     switch (intOf("mapType", 1)) {
-        case 1: return intOf("levelMasteryScore1", 0);
-        case 3: return intOf("propCount", 0);
-        default: return 0;
+        case 1:
+            return intOf("levelMasteryScore1", 0);
+        case 3:
+            return intOf("propCount", 0);
+        default:
+            return 0;
     }
 }
 
 std::string GameUtil::getTargetString(int mapType) {
     switch (mapType) {
-        case 1: return "targetText_score.png";
+        case 1:
+            return "targetText_score.png";
         case 2:
         case 5:
-        case 6: return "targetText_clear.png";
-        case 3: return "targetText_prop.png";
-        case 4: return "targetText_boss.png";
-        default: return "";
+        case 6:
+            return "targetText_clear.png";
+        case 3:
+            return "targetText_prop.png";
+        case 4:
+            return "targetText_boss.png";
+        default:
+            return "";
     }
 }
 
@@ -94,12 +119,16 @@ std::string GameUtil::getGameFailStr(int mapType, int movesLeft, int secondsLeft
     switch (mapType) {
         case 1:
             return movesLeft < 1 && secondsLeft < 1 ? "Not enough points!" : "Out of moves!";
-        case 3: return "The treasure did not reach the bottom!";
-        case 4: return "The boss is still standing!";
+        case 3:
+            return "The treasure did not reach the bottom!";
+        case 4:
+            return "The boss is still standing!";
         case 2:
         case 5:
-        case 6: return "Targets not cleared!";
-        default: return "Out of moves!";
+        case 6:
+            return "Targets not cleared!";
+        default:
+            return "Out of moves!";
     }
 }
 
@@ -111,7 +140,9 @@ std::string GameUtil::getPlayLevelMusic(int n) {
     return n >= 2 && n <= 8 ? "playLevel" + std::to_string(n - 1) + ".mp3" : "";
 }
 
-int64_t GameUtil::getNowTimeOfDay() { return vx::Clock::nowMillis(); }
+int64_t GameUtil::getNowTimeOfDay() {
+    return vx::Clock::nowMillis();
+}
 
 int GameUtil::getDayFrom1970() {
     int64_t s = vx::Clock::now();

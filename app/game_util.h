@@ -62,7 +62,7 @@ enum VexaNewItemType {
 using PayType = int;
 
 class GameUtil {
-public:
+  public:
     static vx::RefPtr<GlobalSchedule> globalSchedule;
     static int vexaProvider;
     static void initVexaProvider();

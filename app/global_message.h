@@ -6,17 +6,17 @@
 #include "engine/base/ref.h"
 
 class GlobalMessage : public vx::Ref {
-public:
+  public:
     static GlobalMessage* create(PayType payType);
     bool init(PayType payType);
     virtual PayType getPayType() const { return payType_; }
 
-private:
+  private:
     PayType payType_ = 0;
 };
 
 class GlobalMessageDelegate {
-public:
+  public:
     virtual ~GlobalMessageDelegate() = default;
     virtual void buySuccess(PayType) {}
 };

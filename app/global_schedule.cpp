@@ -3,16 +3,22 @@
 #include "engine/runtime/director.h"
 #include "engine/runtime/scheduler.h"
 
-GlobalMessage* GlobalMessage::create(PayType payType) { return vx::createAuto<GlobalMessage>(payType); }
+GlobalMessage* GlobalMessage::create(PayType payType) {
+    return vx::createAuto<GlobalMessage>(payType);
+}
 
 bool GlobalMessage::init(PayType payType) {
     payType_ = payType;
     return true;
 }
 
-GlobalSchedule* GlobalSchedule::create() { return vx::createAuto<GlobalSchedule>(); }
+GlobalSchedule* GlobalSchedule::create() {
+    return vx::createAuto<GlobalSchedule>();
+}
 
-GlobalSchedule::~GlobalSchedule() { stop(); }
+GlobalSchedule::~GlobalSchedule() {
+    stop();
+}
 
 void GlobalSchedule::start() {
     started_ = true;

@@ -8,7 +8,7 @@
 #include "engine/base/ref.h"
 
 class GlobalSchedule : public vx::Ref {
-public:
+  public:
     static GlobalSchedule* create();
     bool init() { return true; }
     ~GlobalSchedule() override;
@@ -28,7 +28,7 @@ public:
 
     size_t pendingCount() const { return messages_.size(); }
 
-private:
+  private:
     GlobalMessageDelegate* delegate_ = nullptr;  // not owned
     std::deque<vx::RefPtr<GlobalMessage>> messages_;
     bool started_ = false;

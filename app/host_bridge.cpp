@@ -21,20 +21,25 @@ const HostBridge::Method* find(const std::string& name, const std::string& signa
 }
 }  // namespace
 
-std::string HostBridge::hostClass() { return VEXA_HOST_CLASS; }
+std::string HostBridge::hostClass() {
+    return VEXA_HOST_CLASS;
+}
 
 void HostBridge::registerMethod(const std::string& className, const std::string& name,
                                 const std::string& signature, Method method) {
     methods()[{className, name, signature}] = std::move(method);
 }
 
-void HostBridge::clear() { methods().clear(); }
+void HostBridge::clear() {
+    methods().clear();
+}
 
 bool HostBridge::has(const std::string& name, const std::string& signature) {
     return find(name, signature) != nullptr;
 }
 
-bool HostBridge::callVoid(const std::string& name, const std::string& signature, const std::vector<int>& args) {
+bool HostBridge::callVoid(const std::string& name, const std::string& signature,
+                          const std::vector<int>& args) {
     const Method* m = find(name, signature);
     if (!m) return false;
     (*m)(args);
@@ -59,16 +64,24 @@ static void setSoundSwitches(bool on) {
     s.flush();
 }
 
-void openSound() { setSoundSwitches(true); }
+void openSound() {
+    setSoundSwitches(true);
+}
 
-void closeSound() { setSoundSwitches(false); }
+void closeSound() {
+    setSoundSwitches(false);
+}
 
 int diamondsForPayType(int payType) {
     switch (payType) {
-        case 8: return 60 + 2;
-        case 9: return 300 + 18;
-        case 10: return 980 + 88;
-        default: return 1980 + 278;
+        case 8:
+            return 60 + 2;
+        case 9:
+            return 300 + 18;
+        case 10:
+            return 980 + 88;
+        default:
+            return 1980 + 278;
     }
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 class HostBridge {
-public:
+  public:
     // A host method: integer arguments in, an optional string out.
     using Method = std::function<std::string(const std::vector<int>& args)>;
 
@@ -21,7 +21,8 @@ public:
     static bool has(const std::string& name, const std::string& signature);
 
     // Calls hostClass().name with this signature; false when it was not found.
-    static bool callVoid(const std::string& name, const std::string& signature, const std::vector<int>& args = {});
+    static bool callVoid(const std::string& name, const std::string& signature,
+                         const std::vector<int>& args = {});
     static bool callString(const std::string& name, const std::string& signature, std::string& out);
 };
 

@@ -13,11 +13,17 @@ std::map<std::string, Navigation::Factory>& factories() {
 }
 }  // namespace
 
-void Navigation::registerScene(const std::string& name, Factory factory) { factories()[name] = std::move(factory); }
+void Navigation::registerScene(const std::string& name, Factory factory) {
+    factories()[name] = std::move(factory);
+}
 
-void Navigation::unregisterScene(const std::string& name) { factories().erase(name); }
+void Navigation::unregisterScene(const std::string& name) {
+    factories().erase(name);
+}
 
-bool Navigation::hasScene(const std::string& name) { return factories().count(name) != 0; }
+bool Navigation::hasScene(const std::string& name) {
+    return factories().count(name) != 0;
+}
 
 vx::Scene* Navigation::createScene(const std::string& name) {
     auto it = factories().find(name);

@@ -11,7 +11,7 @@ class Scene;
 }
 
 class Navigation {
-public:
+  public:
     using Factory = std::function<vx::Scene*()>;
 
     static void registerScene(const std::string& name, Factory factory);

@@ -54,12 +54,14 @@ void WinResolutionUtil::winResolution() {
     vx::log("frameSize : %f, %f", frame.width, frame.height);
 
     chooseScreenClass(frame.width, frame.height);
-    director.setDesignResolution(320, 480, winType == kTallScreen ? vx::ResolutionPolicy::FixedWidth
-                                                                  : vx::ResolutionPolicy::FixedHeight);
+    director.setDesignResolution(
+        320, 480,
+        winType == kTallScreen ? vx::ResolutionPolicy::FixedWidth : vx::ResolutionPolicy::FixedHeight);
 
     auto& files = vx::Files::instance();
     const std::string writable = files.writableDir();
-    for (const char* dir : {"mapData/", "mapData/challenge", "mapData/data1", "mapData/data2", "mapData/data3"})
+    for (const char* dir :
+         {"mapData/", "mapData/challenge", "mapData/data1", "mapData/data2", "mapData/data3"})
         createDirectory(writable + dir);
     files.setSearchPaths(searchPathList(writable));
 }
@@ -79,9 +81,13 @@ vx::Vec2 WinResolutionUtil::getPositionWithRelative(const vx::Vec2& p, int edges
     return r;
 }
 
-vx::Vec2 WinResolutionUtil::getPositionScaled(const vx::Vec2& p) { return {p.x / kScale, p.y / kScale}; }
+vx::Vec2 WinResolutionUtil::getPositionScaled(const vx::Vec2& p) {
+    return {p.x / kScale, p.y / kScale};
+}
 
-float WinResolutionUtil::getfScaled(float f) { return f / kScale; }
+float WinResolutionUtil::getfScaled(float f) {
+    return f / kScale;
+}
 
 bool WinResolutionUtil::createDirectory(const std::string& path) {
     mode_t old = umask(0);

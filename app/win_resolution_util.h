@@ -8,7 +8,7 @@
 #include "engine/base/math.h"
 
 class WinResolutionUtil {
-public:
+  public:
     static constexpr int kWideScreen = 7;  // wider than 2:3, the visible width grows
     static constexpr int kTallScreen = 8;  // 2:3 or taller, the visible height grows
     static constexpr int kEdgeTop = 0x100;

@@ -70,9 +70,11 @@ void install() {
     const std::string cls = HostBridge::hostClass();
     HostBridge::registerMethod(cls, "doBilling", "(I)V", doBilling);
     HostBridge::registerMethod(cls, "open360Ad", "(II)V", open360Ad);
-    HostBridge::registerMethod(cls, "show360Ad", "()V", [](auto&) { return logged("interstitial advert shown"); });
+    HostBridge::registerMethod(cls, "show360Ad", "()V",
+                               [](auto&) { return logged("interstitial advert shown"); });
     HostBridge::registerMethod(cls, "requestGameAd", "()V", [](auto&) { return logged("advert requested"); });
-    HostBridge::registerMethod(cls, "showMoreGame", "()V", [](auto&) { return logged("more games page shown"); });
+    HostBridge::registerMethod(cls, "showMoreGame", "()V",
+                               [](auto&) { return logged("more games page shown"); });
     HostBridge::registerMethod(cls, "leaveGame", "()V", [](auto&) {
         if (leaveHandler()) {
             leaveHandler()();
@@ -89,12 +91,15 @@ void uninstall() {
     vx::Director::instance().getScheduler().unscheduleAllForTarget(&advertTarget);
 }
 
-void setLeaveHandler(std::function<void()> handler) { leaveHandler() = std::move(handler); }
+void setLeaveHandler(std::function<void()> handler) {
+    leaveHandler() = std::move(handler);
+}
 
 std::string deviceId() {
     const std::string path = vx::Files::instance().writableDir() + "device_id";
     std::vector<uint8_t> bytes;
-    if (vx::Files::readFile(path, bytes) && bytes.size() == 32) return std::string(bytes.begin(), bytes.end());
+    if (vx::Files::readFile(path, bytes) && bytes.size() == 32)
+        return std::string(bytes.begin(), bytes.end());
 
     // A private generator, so the game's own random sequence is not disturbed.
     vx::Rand48 gen;
@@ -102,7 +107,8 @@ std::string deviceId() {
     static const char hex[] = "0123456789abcdef";
     std::string id;
     for (int i = 0; i < 32; ++i) id.push_back(hex[gen.next() >> 7 & 15]);
-    if (!vx::Files::writeAtomic(path, id)) vx::log("host: cannot keep the device identity in %s", path.c_str());
+    if (!vx::Files::writeAtomic(path, id))
+        vx::log("host: cannot keep the device identity in %s", path.c_str());
     return id;
 }
 

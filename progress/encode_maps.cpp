@@ -57,4 +57,6 @@ int GameUtil::encodeMaps(const std::string& sourceDir) {
     return written;
 }
 
-int GameUtil::encodeMaps() { return encodeMaps(vx::Files::instance().assetRoot() + "mapData/"); }
+int GameUtil::encodeMaps() {
+    return encodeMaps(vx::Files::instance().assetRoot() + "mapData/");
+}

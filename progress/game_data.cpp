@@ -5,15 +5,21 @@
 #include "app/game_util.h"
 #include "engine/base/log.h"
 #include "engine/runtime/files.h"
-#include "progress/save_codec.h"
 #include "progress/json_read.h"
+#include "progress/save_codec.h"
 
 GameData* GameData::s_SharedGameData = nullptr;
 
 namespace {
-std::string key(const char* fmt, int n) { return vx::format(fmt, n); }
-std::string challengeKey(int a, int b) { return vx::format("challengeMapCount%d_%d", a, b); }
-bool inLevels(int n) { return n >= 1 && n <= GameData::kLevelCount; }
+std::string key(const char* fmt, int n) {
+    return vx::format(fmt, n);
+}
+std::string challengeKey(int a, int b) {
+    return vx::format("challengeMapCount%d_%d", a, b);
+}
+bool inLevels(int n) {
+    return n >= 1 && n <= GameData::kLevelCount;
+}
 }  // namespace
 
 GameData* GameData::getInstance() {
@@ -94,7 +100,9 @@ std::string GameData::getString(const std::string& k) const {
 
 // --- levels ---
 
-int GameData::getSmallLevelStar(int n) const { return inLevels(n) ? getInt(key("SmallLevelStars%d", n)) : 0; }
+int GameData::getSmallLevelStar(int n) const {
+    return inLevels(n) ? getInt(key("SmallLevelStars%d", n)) : 0;
+}
 
 void GameData::setSmallLevelStar(int n, int stars) {
     if (inLevels(n)) setInt(key("SmallLevelStars%d", n), stars);
@@ -109,13 +117,16 @@ void GameData::setSmallLevelBestScore(int n, int score) {
 }
 
 // Levels that do not exist read as locked.
-bool GameData::getSmallLevelIsLock(int n) const { return inLevels(n) ? getBool(key("SmallLevelIsLock%d", n)) : true; }
+bool GameData::getSmallLevelIsLock(int n) const {
+    return inLevels(n) ? getBool(key("SmallLevelIsLock%d", n)) : true;
+}
 
 void GameData::setSmallLevelIsLock(int n, bool locked) {
     if (n > kLevelCount) n = kLevelCount;
     if (n < 1) return;
     if (GameUtil::isBossLevel(n) &&
-        (getSmallLevelIsLock(n - 1) || getBigLevelStar() < getBossNeedCount(GameUtil::getBigLevelBySmallLevel(n))))
+        (getSmallLevelIsLock(n - 1) ||
+         getBigLevelStar() < getBossNeedCount(GameUtil::getBigLevelBySmallLevel(n))))
         return;
     setBool(key("SmallLevelIsLock%d", n), locked);
 }
@@ -127,17 +138,22 @@ int GameData::getSmallLevelHeartCount(int n) const {
 void GameData::setSmallLevelHeartCount(int n, int count) {
     if (!inLevels(n)) return;
     if (GameUtil::isBossLevel(n) &&
-        (getSmallLevelIsLock(n - 1) || getBigLevelStar() < getBossNeedCount(GameUtil::getBigLevelBySmallLevel(n))))
+        (getSmallLevelIsLock(n - 1) ||
+         getBigLevelStar() < getBossNeedCount(GameUtil::getBigLevelBySmallLevel(n))))
         return;
     setInt(key("SmallLevelHeartCount%d", n), count);
 }
 
 int GameData::getBossNeedCount(int chapter) const {
     switch (chapter) {
-        case 1: return 60;
-        case 2: return 129;
-        case 3: return 207;
-        default: return 0;
+        case 1:
+            return 60;
+        case 2:
+            return 129;
+        case 3:
+            return 207;
+        default:
+            return 0;
     }
 }
 
@@ -167,7 +183,9 @@ void GameData::setDiamondItemCount(int type, int count) {
     if (type >= 1 && type <= 5) setInt(key("diamondItemCount%d", type), count);
 }
 
-void GameData::setSignInSaveDay(int day) { setInt("signInDay", day < 1 ? 1 : day > 31 ? 31 : day); }
+void GameData::setSignInSaveDay(int day) {
+    setInt("signInDay", day < 1 ? 1 : day > 31 ? 31 : day);
+}
 
 bool GameData::getIsSignInWithDay(int day) const {
     return day >= 1 && day <= 31 ? getBool(key("isSign%d", day)) : false;
@@ -179,10 +197,14 @@ void GameData::setIsSignInWithDay(int day, bool taken) {
 
 static const char* giftKey(int type) {
     switch (type) {
-        case 0: return "newPlayerGift";
-        case 1: return "carefreeGift";
-        case 2: return "luxuryGift";
-        default: return nullptr;
+        case 0:
+            return "newPlayerGift";
+        case 1:
+            return "carefreeGift";
+        case 2:
+            return "luxuryGift";
+        default:
+            return nullptr;
     }
 }
 
@@ -201,20 +223,26 @@ int GameData::getChallengeMapCount(int group, int difficulty) const {
 }
 
 void GameData::setChallengeMapCount(int group, int difficulty, int count) {
-    if (group >= 1 && group <= 4 && difficulty >= 1 && difficulty <= 3) setInt(challengeKey(group, difficulty), count);
+    if (group >= 1 && group <= 4 && difficulty >= 1 && difficulty <= 3)
+        setInt(challengeKey(group, difficulty), count);
 }
 
 // --- the save ---
 
-std::string GameData::savePath() const { return vx::Files::instance().writableDir() + "Data"; }
+std::string GameData::savePath() const {
+    return vx::Files::instance().writableDir() + "Data";
+}
 
 void GameData::toJson(Json::Value& root) const {
     root = Json::Value(Json::objectValue);
     for (const auto& [k, v] : values_) {
         if (k.rfind("SmallLevel", 0) == 0) continue;  // per level: in "LevelData"
-        if (auto* i = std::get_if<int>(&v)) root[k] = *i;
-        else if (auto* b = std::get_if<bool>(&v)) root[k] = *b;
-        else root[k] = std::get<std::string>(v);
+        if (auto* i = std::get_if<int>(&v))
+            root[k] = *i;
+        else if (auto* b = std::get_if<bool>(&v))
+            root[k] = *b;
+        else
+            root[k] = std::get<std::string>(v);
     }
     root["tarnixVersion"] = kVersion;
     Json::Value levels(Json::arrayValue);
@@ -289,7 +317,8 @@ bool GameData::takeOver(const Json::Value& root, bool onlyPresent) {
     auto takeInt = [&](const std::string& k) { setInt(k, readInt(root, k, getInt(k))); };
 
     for (const char* k : {"newPlayerGift", "carefreeGift", "luxuryGift"}) takeBool(k);
-    for (const char* k : {"BirdPosSmallLevel", "HeartCount", "CoinsCount", "DiamondCount", "LastTime", "HeartTime"})
+    for (const char* k :
+         {"BirdPosSmallLevel", "HeartCount", "CoinsCount", "DiamondCount", "LastTime", "HeartTime"})
         takeInt(k);
     takeBool("HeartIsUnlimited");
     for (const char* k : {"user_id", "device_id"}) setString(k, readString(root, k, getString(k)));

@@ -16,7 +16,7 @@ class Value;
 }
 
 class GameData : public vx::Ref {
-public:
+  public:
     static constexpr int kLevelCount = 90;
     static constexpr const char* kVersion = "1.1.0";
 
@@ -109,7 +109,7 @@ public:
     // Number of keys held (a bad level number must not add any).
     size_t keyCount() const { return values_.size(); }
 
-private:
+  private:
     using Value = std::variant<int, bool, std::string>;
 
     int getInt(const std::string& key) const;

@@ -11,7 +11,9 @@
 HeartSystemUtil* HeartSystemUtil::m_instance = nullptr;
 
 namespace {
-int clampToInt(int64_t v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v); }
+int clampToInt(int64_t v) {
+    return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+}
 
 // Counts a settings cooldown down by one second.
 void countDown(const char* key) {
@@ -31,7 +33,7 @@ HeartSystemUtil* HeartSystemUtil::getInstance() {
         // Never attached to a scene, so the tick goes straight to the scheduler.
         m_instance->ticking_ = true;
         vx::Director::instance().getScheduler().scheduleUpdate(m_instance, 0,
-                                                              [](float dt) { m_instance->tick(dt); });
+                                                               [](float dt) { m_instance->tick(dt); });
     }
     return m_instance;
 }
@@ -73,9 +75,13 @@ void HeartSystemUtil::useUnlimited(int seconds) {
     saveTime();
 }
 
-void HeartSystemUtil::pause() { saveTime(); }
+void HeartSystemUtil::pause() {
+    saveTime();
+}
 
-void HeartSystemUtil::resume() { loadTime(); }
+void HeartSystemUtil::resume() {
+    loadTime();
+}
 
 void HeartSystemUtil::saveTime() {
     GameData* data = GameData::getInstance();

@@ -16,7 +16,7 @@ struct HeartRecord {
 };
 
 class HeartSystemUtil : public vx::Node {
-public:
+  public:
     static constexpr int kFullHearts = 15;
     static constexpr int kHeartSeconds = 600;
     static constexpr int kLevelCost = 3;
@@ -53,7 +53,7 @@ public:
     std::vector<HeartRecord> takePendingRecords();
     const std::vector<HeartRecord>& pendingRecords() const { return records_; }
 
-private:
+  private:
     void queueRecord(bool gained, int count) { records_.push_back({12, gained, count}); }
 
     int curHearts_ = 0;

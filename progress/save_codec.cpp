@@ -16,10 +16,12 @@ constexpr size_t kBlock = 16;
 // Every complete block through AES-128-ECB; padding is handled by the caller.
 bool aesEcb(const uint8_t* in, size_t len, const std::string& key, bool encrypt, uint8_t* out) {
     if (key.size() < kBlock || len % kBlock != 0) return false;
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
+                                                                        EVP_CIPHER_CTX_free);
     if (!ctx) return false;
     auto k = reinterpret_cast<const unsigned char*>(key.data());
-    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, k, nullptr, encrypt ? 1 : 0) != 1) return false;
+    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, k, nullptr, encrypt ? 1 : 0) != 1)
+        return false;
     EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
     int outLen = 0, tail = 0;
     if (len > 0 && EVP_CipherUpdate(ctx.get(), out, &outLen, in, static_cast<int>(len)) != 1) return false;
@@ -29,7 +31,9 @@ bool aesEcb(const uint8_t* in, size_t len, const std::string& key, bool encrypt,
 
 }  // namespace
 
-std::string buildKey() { return std::string(VEXA_SAVE_KEY).substr(0, kBlock); }
+std::string buildKey() {
+    return std::string(VEXA_SAVE_KEY).substr(0, kBlock);
+}
 
 std::vector<uint8_t> encode(const std::string& json, const std::string& key) {
     // The loader inflates into kCompressedCapacity bytes: a longer text could never be read back.

@@ -34,7 +34,8 @@ static int heartsMain(const vexa::ToolArgs& args) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used == 0 || used != now.size()) return vexa::toolFail("hearts", "--now needs a whole number of seconds");
+    if (used == 0 || used != now.size())
+        return vexa::toolFail("hearts", "--now needs a whole number of seconds");
     if (int rc = vexa::setUpSaveTool("hearts", args)) return rc;
 
     vx::Clock::set(seconds);

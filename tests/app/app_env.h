@@ -19,7 +19,7 @@
 #include "support/paths.h"
 
 class AppEnv : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = vt::makeTempDir("app");
         vx::Files::instance().setWritableDir(dir_);

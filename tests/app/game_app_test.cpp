@@ -1,4 +1,5 @@
 #include "app/game_app.h"
+
 #include "app/navigation.h"
 #include "app/win_resolution_util.h"
 #include "app_env.h"
@@ -8,7 +9,7 @@
 namespace {
 
 class GameAppTest : public AppEnv {
-protected:
+  protected:
     void SetUp() override {
         AppEnv::SetUp();
         vx::AudioEngine::instance().setBackend(nullptr);

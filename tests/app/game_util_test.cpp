@@ -1,7 +1,8 @@
+#include "app/game_util.h"
+
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include "app/game_util.h"
 #include "engine/base/clock.h"
 
 namespace {
@@ -26,7 +27,8 @@ TEST(ItemCatalogue, ItemNumbersMatchTheRewardTable) {
     const int coinToNew[] = {-1, 4, 8, 5, 7, -1};
     for (int t = 0; t <= 6; ++t) EXPECT_EQ(GameUtil::diamondItemToNewItem(t), diamondToNew[t]) << t;
     for (int t = 0; t <= 5; ++t) EXPECT_EQ(GameUtil::coinItemToNewItem(t), coinToNew[t]) << t;
-    for (int t = 1; t <= 5; ++t) EXPECT_EQ(GameUtil::newItemToDiamondItem(GameUtil::diamondItemToNewItem(t)), t);
+    for (int t = 1; t <= 5; ++t)
+        EXPECT_EQ(GameUtil::newItemToDiamondItem(GameUtil::diamondItemToNewItem(t)), t);
     for (int t = 1; t <= 4; ++t) EXPECT_EQ(GameUtil::newItemToCoinItem(GameUtil::coinItemToNewItem(t)), t);
     EXPECT_EQ(GameUtil::newItemToCoinItem(12), -1);
     EXPECT_EQ(GameUtil::newItemToDiamondItem(4), -1);
@@ -36,8 +38,8 @@ TEST(ItemCatalogue, LevelNumbering) {
     struct {
         int level, chapter;
         bool boss;
-    } rows[] = {{1, 1, false}, {29, 1, false}, {30, 1, true}, {31, 2, false}, {60, 2, true}, {61, 3, false},
-                {90, 3, true}};
+    } rows[] = {{1, 1, false}, {29, 1, false}, {30, 1, true}, {31, 2, false},
+                {60, 2, true}, {61, 3, false}, {90, 3, true}};
     for (auto r : rows) {
         EXPECT_EQ(GameUtil::getBigLevelBySmallLevel(r.level), r.chapter) << r.level;
         EXPECT_EQ(GameUtil::isBossLevel(r.level), r.boss) << r.level;

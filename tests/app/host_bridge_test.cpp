@@ -11,7 +11,8 @@ TEST_F(HostBridgeTest, MethodsAreFoundByClassNameAndSignature) {
         got = a;
         return std::string();
     });
-    HostBridge::registerMethod("other/Activity", "showMoreGame", "()V", [](auto&) { return std::string("x"); });
+    HostBridge::registerMethod("other/Activity", "showMoreGame", "()V",
+                               [](auto&) { return std::string("x"); });
     EXPECT_TRUE(HostBridge::callVoid("doBilling", "(I)V", {9}));
     EXPECT_EQ(got, std::vector<int>{9});
     EXPECT_FALSE(HostBridge::callVoid("doBilling", "(II)V", {9, 1}));  // other signature: skipped
@@ -118,7 +119,8 @@ TEST_F(HostBridgeTest, DesktopAdvertPlaysThenReportsBack) {
     EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{13, 100}}));
     frames(60 * 5);
     EXPECT_EQ(shown.size(), 1u);
-    for (const char* m : {"show360Ad", "requestGameAd", "showMoreGame"}) EXPECT_TRUE(HostBridge::callVoid(m, "()V"));
+    for (const char* m : {"show360Ad", "requestGameAd", "showMoreGame"})
+        EXPECT_TRUE(HostBridge::callVoid(m, "()V"));
 }
 
 TEST_F(HostBridgeTest, DesktopLeaveAndDeviceIdentity) {

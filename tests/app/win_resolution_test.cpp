@@ -44,9 +44,15 @@ TEST(WinResolution, EdgesMoveOnlyAlongTheFreeAxis) {
         int edges;
         vx::Vec2 out;
     } rows[] = {
-        {768, 1024, 0x100, {100, 200}},  {768, 1024, 0x1000, {100, 200}}, {768, 1024, 0x1, {80, 200}},
-        {768, 1024, 0x10, {120, 200}},   {768, 1024, 0x11, {100, 200}},   {1080, 1920, 0x100, {100, 244.44444f}},
-        {1080, 1920, 0x1000, {100, 155.55556f}}, {1080, 1920, 0x1, {100, 200}}, {1080, 1920, 0x1100, {100, 200}},
+        {768, 1024, 0x100, {100, 200}},
+        {768, 1024, 0x1000, {100, 200}},
+        {768, 1024, 0x1, {80, 200}},
+        {768, 1024, 0x10, {120, 200}},
+        {768, 1024, 0x11, {100, 200}},
+        {1080, 1920, 0x100, {100, 244.44444f}},
+        {1080, 1920, 0x1000, {100, 155.55556f}},
+        {1080, 1920, 0x1, {100, 200}},
+        {1080, 1920, 0x1100, {100, 200}},
     };
     for (const auto& r : rows) {
         WinResolutionUtil::chooseScreenClass(r.w, r.h);
@@ -67,13 +73,14 @@ TEST(WinResolution, LaunchStepSetsGeometryFoldersAndSearchPaths) {
     EXPECT_EQ(director.getContentScaleFactor(), 2.0f);
     EXPECT_EQ(director.getResolutionPolicy(), vx::ResolutionPolicy::FixedWidth);
     EXPECT_EQ(WinResolutionUtil::typePathStr, "iphone-hd/");
-    for (const char* sub : {"mapData", "mapData/challenge", "mapData/data1", "mapData/data2", "mapData/data3"}) {
+    for (const char* sub :
+         {"mapData", "mapData/challenge", "mapData/data1", "mapData/data2", "mapData/data3"}) {
         struct stat st;
         ASSERT_EQ(stat((files.writableDir() + sub).c_str(), &st), 0) << sub;
         EXPECT_TRUE(S_ISDIR(st.st_mode));
     }
-    std::vector<std::string> want = {"jsonFile/",        "aniFile/",          files.writableDir() + "mapData/",
-                                     "iphone-hd/",       "mapData/",          "iphone-hd/fonts/",
+    std::vector<std::string> want = {"jsonFile/",          "aniFile/", files.writableDir() + "mapData/",
+                                     "iphone-hd/",         "mapData/", "iphone-hd/fonts/",
                                      "iphone-hd/loading/", "sounds/"};
     EXPECT_EQ(files.searchPaths(), want);
 

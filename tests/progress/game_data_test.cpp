@@ -6,7 +6,7 @@
 namespace {
 
 class GameDataTest : public ProgressEnv {
-protected:
+  protected:
     GameData* data() { return GameData::getInstance(); }
     // A valid save's JSON with the given members replaced.
     std::string saveText(const Json::Value& changes) {

@@ -5,7 +5,7 @@ namespace {
 constexpr int64_t T0 = 1700000000;
 
 class HeartsTest : public ProgressEnv {
-protected:
+  protected:
     HeartSystemUtil* hearts() { return HeartSystemUtil::getInstance(); }
     // Saved state as the game left it, then the heart system created at `now`.
     HeartSystemUtil* loadAt(int count, int lastTime, int heartTime, bool unlimited, int64_t now) {

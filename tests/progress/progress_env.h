@@ -15,7 +15,7 @@
 #include "support/paths.h"
 
 class ProgressEnv : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = vt::makeTempDir("progress");
         vx::Files::instance().setWritableDir(dir_);

@@ -6,8 +6,8 @@
 namespace {
 std::vector<uint8_t> ecb(const std::vector<uint8_t>& in, const std::string& key, bool enc) {
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    EVP_CipherInit_ex(ctx, EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.data()), nullptr,
-                      enc);
+    EVP_CipherInit_ex(ctx, EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
+                      nullptr, enc);
     EVP_CIPHER_CTX_set_padding(ctx, 0);
     std::vector<uint8_t> out(in.size() + 16);
     int n = 0, m = 0;
