@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
         for (auto& s : b.sheets) ok = art::writeSheet(s, out) && ok;
         for (auto& im : b.images) ok = art::writeImage(im, out) && ok;
         for (auto& f : b.fonts) ok = art::writeFont(f, out) && ok;
+        for (auto& t : b.texts) ok = art::writeText(t.first, t.second, out) && ok;
     }
     if (built == 0) {
         std::fprintf(stderr, "vexa-assetgen: no such group\n");

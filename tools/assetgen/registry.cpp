@@ -142,4 +142,12 @@ bool writeImage(const Image& im, const std::string& root) {
     return writePng(full, im.w, im.h, c.rgba8());
 }
 
+bool writeText(const std::string& path, const std::string& content, const std::string& root) {
+    std::string full = root + "/" + path;
+    if (!makeDirs(full.substr(0, full.rfind('/')))) return false;
+    std::ofstream out(full);
+    out << content;
+    return bool(out);
+}
+
 }  // namespace art

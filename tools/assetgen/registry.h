@@ -46,6 +46,7 @@ struct Build {
     std::vector<Sheet> sheets;
     std::vector<Image> images;
     std::vector<FontStyle> fonts;
+    std::vector<std::pair<std::string, std::string>> texts;  // path, content
     Sheet& sheet(std::string dir, std::string name);
     void image(std::string path, int w, int h, DrawFn fn);
 };
@@ -72,6 +73,7 @@ bool pack(std::vector<PackItem>& items, int padding, int maxSide, int& pageW, in
 bool writeSheet(const Sheet& s, const std::string& root);
 bool writeImage(const Image& im, const std::string& root);
 bool writeFont(const FontStyle& f, const std::string& root);
+bool writeText(const std::string& path, const std::string& content, const std::string& root);
 bool makeDirs(const std::string& path);
 
 }  // namespace art
