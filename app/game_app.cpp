@@ -26,8 +26,17 @@ GameApp::GameApp() {
     call(pd.startHearts);
 }
 
+namespace {
+// The settings store keeps values until a flush, and this flag is often the
+// last thing written before the process goes away.
+void setShowGift(bool on) {
+    vx::Settings::instance().setBool("isShowGift", on);
+    vx::Settings::instance().flush();
+}
+}  // namespace
+
 GameApp::~GameApp() {
-    vx::Settings::instance().setBool("isShowGift", true);
+    setShowGift(true);
     auto& pd = AppHooks::instance().playerData;
     call(pd.saveHearts);
     call(pd.release);
@@ -82,7 +91,7 @@ bool GameApp::applicationDidFinishLaunching() {
 }
 
 void GameApp::applicationDidEnterBackground() {
-    vx::Settings::instance().setBool("isShowGift", true);
+    setShowGift(true);
     auto& director = vx::Director::instance();
     director.pause();
     director.stopAnimation();
@@ -94,7 +103,7 @@ void GameApp::applicationDidEnterBackground() {
 
 void GameApp::applicationWillEnterForeground() {
     auto& settings = vx::Settings::instance();
-    settings.setBool("isShowGift", false);
+    setShowGift(false);
     auto& director = vx::Director::instance();
     director.resume();
     director.startAnimation();

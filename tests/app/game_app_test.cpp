@@ -50,7 +50,8 @@ TEST_F(GameAppTest, LaunchWithBothSwitchesOff) {
         frames(2);
         ASSERT_NE(vx::Director::instance().getRunningScene(), nullptr);  // the placeholder
     }
-    // Destroyed: hearts saved, flag set, singletons and pump released.
+    // Destroyed: hearts saved, flag set (and kept), singletons and pump released.
+    s.reload();
     EXPECT_TRUE(s.getBool("isShowGift", false));
     EXPECT_EQ(HeartSystemUtil::m_instance, nullptr);
     EXPECT_EQ(GameData::s_SharedGameData, nullptr);
