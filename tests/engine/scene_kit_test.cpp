@@ -86,6 +86,22 @@ TEST_F(SceneKitTest, BitmapLabelMeasuresItsGlyphsWithKerning) {
     EXPECT_EQ(LabelBMFont::create("x", "missing.fnt"), nullptr);
 }
 
+TEST_F(SceneKitTest, SystemFontLabelRendersChineseTextToATexture) {
+    LabelTTF* l = LabelTTF::create("网络无法连接,请重试!", "", 12);
+    ASSERT_NE(l, nullptr);
+    EXPECT_GT(l->getContentSize().width, 60);  // eleven characters at 12 points
+    EXPECT_GT(l->getContentSize().height, 10);
+    Texture* t = l->getTexture();
+    ASSERT_NE(t, nullptr);
+    int inked = 0;
+    for (int i = 0; i < t->width() * t->height(); ++i) inked += (t->pixels()[i] >> 24) > 128;
+    EXPECT_GT(inked, 100);
+    float before = l->getContentSize().width;
+    l->setString("OK");
+    EXPECT_LT(l->getContentSize().width, before);
+    EXPECT_EQ(HeadlessDriver::text(l), "OK");
+}
+
 TEST_F(SceneKitTest, MenuPressShowsPressedPictureAndReleaseOnItemActivates) {
     Sprite* normal = Sprite::createWithSpriteFrame(frame(0, 0, 40, 40));
     Sprite* pressed = Sprite::createWithSpriteFrame(frame(0, 0, 40, 40));
