@@ -106,8 +106,8 @@ std::string Files::fullPath(const std::string& name) const {
         std::string candidate = resolve(sp) + name;
         if (isRegularFile(candidate)) return candidate;
     }
-    // With no search path set, names are looked up under the asset root itself.
-    if (searchPaths_.empty()) {
+    // Names that carry their folder ("sheets/birds.plist") are found from the asset root itself.
+    if (!assetRoot_.empty()) {
         std::string candidate = assetRoot_ + name;
         if (isRegularFile(candidate)) return candidate;
     }

@@ -9,7 +9,7 @@
 namespace vx {
 
 class Files {
-public:
+  public:
     static Files& instance();
 
     // Root that relative search paths are resolved against (the built asset tree).
@@ -17,7 +17,8 @@ public:
     const std::string& assetRoot() const { return assetRoot_; }
 
     // Search paths: relative ones are under the asset root, absolute ones stand as they are.
-    // Each is kept with a trailing '/'. The first path that has the file wins.
+    // Each is kept with a trailing '/'. The first path that has the file wins;
+    // after them the asset root itself is tried.
     void setSearchPaths(const std::vector<std::string>& paths);
     const std::vector<std::string>& searchPaths() const { return searchPaths_; }
     void addSearchPathFront(const std::string& path);
@@ -51,7 +52,7 @@ public:
     // Creates every missing level of `path`.
     static bool makeDirs(const std::string& path);
 
-private:
+  private:
     std::string resolve(const std::string& searchPath) const;
 
     std::string assetRoot_;

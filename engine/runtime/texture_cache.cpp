@@ -57,17 +57,14 @@ Texture* TextureCache::addImage(const std::string& name) {
 
 void TextureCache::addImageAsync(const std::string& name, std::function<void(Texture*)> done) {
     // Search paths belong to the main thread, so the name is resolved here.
-    std::string path = Files::instance().fullPath(name);
-    if (path.empty() || textures_.count(path)) {
-        if (path.empty()) log("textures: %s not found", name.c_str());
-        MainQueue::instance().post([this, path, done = std::move(done)] {
-            auto it = path.empty() ? textures_.end() : textures_.find(path);
-            if (done) done(it == textures_.end() ? nullptr : it->second.get());
-        });
-        return;
-    }
+    Request req;
+    req.path = Files::instance().fullPath(name);
+    req.cached = !req.path.empty() && textures_.count(req.path);
+    req.done = std::move(done);
+    if (req.path.empty()) log("textures: %s not found", name.c_str());
+    // Even answers known now go through the worker, so they keep their place in line.
     std::lock_guard<std::mutex> lock(mutex_);
-    queue_.push_back({path, std::move(done)});
+    queue_.push_back(std::move(req));
     if (!worker_.joinable()) {
         stopping_ = false;
         worker_ = std::thread([this] { workerLoop(); });
@@ -88,18 +85,21 @@ void TextureCache::workerLoop() {
         std::vector<uint8_t> bytes;
         int w = 0, h = 0;
         std::vector<uint32_t> pixels;
-        bool ok = Files::readFile(req.path, bytes) && decodePng(bytes.data(), bytes.size(), w, h, pixels);
-        if (!ok) log("textures: %s could not be loaded", req.path.c_str());
+        bool decoded = !req.cached && !req.path.empty() && Files::readFile(req.path, bytes) &&
+                       decodePng(bytes.data(), bytes.size(), w, h, pixels);
         // Textures are reference-counted main-thread objects: only the pixels cross over.
-        MainQueue::instance().post([this, ok, w, h, path = std::move(req.path), done = std::move(req.done),
-                                    pixels = std::move(pixels)]() mutable {
-            Texture* tex = nullptr;
-            if (ok) {
-                auto it = textures_.find(path);
-                tex = it != textures_.end() ? it->second.get() : insert(path, w, h, std::move(pixels));
-            }
-            if (done) done(tex);
-        });
+        MainQueue::instance().post(
+            [this, decoded, w, h, req = std::move(req), pixels = std::move(pixels)]() mutable {
+                Texture* tex = nullptr;
+                auto it = req.path.empty() ? textures_.end() : textures_.find(req.path);
+                if (it != textures_.end())
+                    tex = it->second.get();  // cached before, or loaded meanwhile by another request
+                else if (decoded)
+                    tex = insert(req.path, w, h, std::move(pixels));
+                else if (!req.path.empty())
+                    log("textures: %s could not be loaded", req.path.c_str());
+                if (req.done) req.done(tex);
+            });
 
         lock.lock();
         busy_ = false;

@@ -25,8 +25,9 @@ class TextureCache {
     // the cached texture. Null with a log line when missing or not a picture.
     Texture* addImage(const std::string& name);
     // Decodes on the worker thread; `done` runs on the main thread from
-    // MainQueue::drain, in the order loads complete. A texture already cached
-    // is delivered the same way. Missing or bad files deliver null.
+    // MainQueue::drain, in the order loads complete (the order of the requests,
+    // as one worker takes them in turn). A texture already cached is delivered
+    // the same way; missing or bad files deliver null.
     void addImageAsync(const std::string& name, std::function<void(Texture*)> done);
     // Keeps a texture made in memory under `key` (replacing one of that key).
     void addTexture(const std::string& key, Texture* texture);
@@ -49,7 +50,8 @@ class TextureCache {
   private:
     TextureCache();
     struct Request {
-        std::string path;
+        std::string path;  // "" when the name was not found
+        bool cached = false;
         std::function<void(Texture*)> done;
     };
     std::string keyFor(const std::string& name) const;

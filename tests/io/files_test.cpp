@@ -37,6 +37,11 @@ TEST_F(FilesTest, FirstSearchPathThatHasTheFileWins) {
     f.addSearchPathFront("a/");
     EXPECT_EQ(f.searchPaths(), (std::vector<std::string>{"a/", "b/"}));
     EXPECT_TRUE(f.exists("only_b.txt"));
+
+    // After the search paths, the asset root itself: names that carry their folder.
+    put("top.txt", "root");
+    EXPECT_EQ(f.readText("top.txt"), "root");
+    EXPECT_EQ(f.readText("b/only_b.txt"), "b only");
 }
 
 TEST_F(FilesTest, AbsoluteSearchPathsAndNamesStandAsTheyAre) {
