@@ -16,7 +16,7 @@ namespace vx {
 // What a backend is asked to do. `name` is what the game asked for, `path`
 // the file the search paths found ("" when none has it).
 class AudioBackend {
-  public:
+public:
     virtual ~AudioBackend() = default;
     // Returns an id > 0 for the playing effect, 0 when nothing plays.
     virtual int playEffect(const std::string& name, const std::string& path, bool loop, float volume) = 0;
@@ -60,7 +60,7 @@ struct AudioEvent {
 
 // The silent backend: plays nothing, remembers everything.
 class RecordingAudioBackend : public AudioBackend {
-  public:
+public:
     // The clock stamped on each event; by default the director's game time.
     void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
     const std::vector<AudioEvent>& events() const { return events_; }
@@ -84,7 +84,7 @@ class RecordingAudioBackend : public AudioBackend {
     void setMusicVolume(float volume) override;
     void preloadMusic(const std::string& name, const std::string& path) override;
 
-  private:
+private:
     AudioEvent& record(AudioEvent::Kind kind, const std::string& name = {}, const std::string& path = {});
 
     std::function<double()> clock_;
@@ -98,7 +98,7 @@ class RecordingAudioBackend : public AudioBackend {
 };
 
 class AudioEngine {
-  public:
+public:
     static AudioEngine& instance();
 
     // Effects: names resolve through the search paths.
@@ -126,7 +126,7 @@ class AudioEngine {
     // The recording backend when it is the one installed, else null.
     RecordingAudioBackend* recorder();
 
-  private:
+private:
     AudioEngine();
     std::unique_ptr<AudioBackend> backend_;
     float effectsVolume_ = 1, musicVolume_ = 1;

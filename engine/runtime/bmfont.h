@@ -26,7 +26,7 @@ struct BMGlyph {
 };
 
 class BMFontData {
-  public:
+public:
     // Reads the text of a .fnt file; false with a log line when malformed.
     // Page textures are not loaded (see loadPages).
     bool parse(const char* text, size_t length);
@@ -47,7 +47,7 @@ class BMFontData {
     std::unordered_map<uint32_t, BMGlyph> glyphs;
     std::unordered_map<uint64_t, int> kernings;  // (first << 32 | second) → amount
 
-  private:
+private:
     std::vector<RefPtr<Texture>> pages_;
 };
 
@@ -74,14 +74,14 @@ TextLayout layoutText(const BMFontData& font, const std::string& utf8, BMFontAli
 
 // Fonts by file name, each read and its pages loaded once.
 class BMFontCache {
-  public:
+public:
     static BMFontCache& instance();
     // Null with a log line when the file is missing or malformed.
     const BMFontData* font(const std::string& fntName);
     void remove(const std::string& fntName);
     void removeAll() { fonts_.clear(); }
 
-  private:
+private:
     std::map<std::string, std::unique_ptr<BMFontData>> fonts_;
 };
 

@@ -9,7 +9,7 @@
 namespace vx {
 
 class Files {
-  public:
+public:
     static Files& instance();
 
     // Root that relative search paths are resolved against (the built asset tree).
@@ -52,7 +52,7 @@ class Files {
     // Creates every missing level of `path`.
     static bool makeDirs(const std::string& path);
 
-  private:
+private:
     std::string resolve(const std::string& searchPath) const;
 
     std::string assetRoot_;

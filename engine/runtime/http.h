@@ -36,7 +36,7 @@ struct HttpResponse {
 };
 
 class HttpClient {
-  public:
+public:
     using Callback = std::function<void(const HttpResponse&)>;
     static HttpClient& instance();
     ~HttpClient();
@@ -59,7 +59,7 @@ class HttpClient {
     static constexpr size_t kMaxBody = 16 * 1024 * 1024;
     static constexpr int kMaxWorkers = 4;
 
-  private:
+private:
     HttpClient();
     struct Job {
         HttpRequest request;

@@ -12,7 +12,7 @@
 namespace vx {
 
 class SpriteFrameCache {
-  public:
+public:
     static SpriteFrameCache& instance();
 
     // Reads a sheet list through the search paths; its texture is taken from
@@ -38,7 +38,7 @@ class SpriteFrameCache {
     void removeAll();
     size_t size() const { return frames_.size(); }
 
-  private:
+private:
     struct Entry {
         RefPtr<SpriteFrame> frame;
         std::string sheet;  // the sheet that added it ("" for addFrame)

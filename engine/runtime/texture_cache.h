@@ -17,7 +17,7 @@
 namespace vx {
 
 class TextureCache {
-  public:
+public:
     static TextureCache& instance();
     ~TextureCache();
 
@@ -47,7 +47,7 @@ class TextureCache {
     // Stops the worker; requests not yet decoded are dropped without a callback.
     void shutdown();
 
-  private:
+private:
     TextureCache();
     struct Request {
         std::string path;  // "" when the name was not found

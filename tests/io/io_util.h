@@ -14,13 +14,13 @@ namespace iot {
 
 // Collects log lines while alive.
 class LogCapture {
-  public:
+public:
     LogCapture();
     ~LogCapture();
     const std::vector<std::string>& lines() const { return lines_; }
     bool contains(const std::string& part) const;
 
-  private:
+private:
     std::vector<std::string> lines_;
     vx::LogSink previous_;
 };
@@ -28,7 +28,7 @@ class LogCapture {
 // Saves the shared Files state and gives each test an empty asset root and
 // writable folder of its own.
 class FilesTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override;
     void TearDown() override;
     // Writes `text` to root_ + rel (folders made as needed).
@@ -36,7 +36,7 @@ class FilesTest : public ::testing::Test {
 
     std::string root_, writable_;
 
-  private:
+private:
     std::string savedRoot_, savedWritable_;
     std::vector<std::string> savedPaths_;
 };

@@ -14,7 +14,7 @@ typedef struct _Mix_Music Mix_Music;
 namespace vx {
 
 class SdlAudioBackend : public AudioBackend {
-  public:
+public:
     // Opens the audio device; false (with a log line) when there is none.
     bool open();
     ~SdlAudioBackend() override;
@@ -32,7 +32,7 @@ class SdlAudioBackend : public AudioBackend {
     void setMusicVolume(float volume) override;
     void preloadMusic(const std::string& name, const std::string& path) override;
 
-  private:
+private:
     Mix_Chunk* chunk(const std::string& path);
     Mix_Music* music(const std::string& path);
     void close();
