@@ -25,9 +25,8 @@ def encode(plain, key):
 
 
 def decode(text, key, capacity):
-    text = text.decode("latin-1")
-    if any(c not in HEX for c in text):
-        return None
+    # Anything but a hex digit reads as 0.
+    text = "".join(c if c in HEX else "0" for c in text.decode("latin-1"))
     if len(text) % 2:
         text += "0"  # a lone last digit is a high nibble
     raw = bytes.fromhex(text)

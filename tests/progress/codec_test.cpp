@@ -57,6 +57,14 @@ std::string cipherHex(const std::string& blocks, const std::string& key = kKey) 
     return hexOf(cipher.substr(0, blocks.size()));  // drop the padding block
 }
 
+// The text with its first '0' digit written as 'g'.
+std::string zeroAsG(std::string text) {
+    size_t at = text.find('0');
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos) text[at] = 'g';
+    return text;
+}
+
 std::string bomb(size_t size) {
     return std::string(size, 'x');
 }
@@ -126,7 +134,8 @@ TEST(Codec, Decoding) {
         {"shorter than one block", text.substr(0, 30), 0, false, ""},
         {"empty text", "", 0, false, ""},
         {"a block cut off", text.substr(0, text.size() - 32), 0, false, ""},
-        {"not hexadecimal", text.substr(0, text.size() - 1) + "g", 0, false, ""},
+        {"a trailing line break is ignored", text + "\n", 0, true, plain},
+        {"other characters read as 0", zeroAsG(text), 0, true, plain},
         {"padding value 0", cipherHex(zeroPad), 0, false, ""},
         {"padding value 17", cipherHex(pad17), 0, false, ""},
         {"not a zlib stream", cipherHex(notZlib), 0, false, ""},
@@ -201,6 +210,12 @@ TEST(Codec, FailuresAgreeWithTheIndependentImplementation) {
     const std::pair<const char*, std::string> texts[] = {
         {"upper case", upper(text)},
         {"odd length", text + "7"},
+        {"not hexadecimal", zeroAsG(text)},
+        {"a damaged digit", [&] {
+             std::string t = text;
+             t[t.size() - 5] = t[t.size() - 5] == 'a' ? 'b' : 'a';
+             return t;
+         }()},
         {"another key", CryptoUtility::encodeData("{\"a\":1}", "another key 16 b")},
         {"short", text.substr(0, 31)},
         {"bomb", CryptoUtility::encodeData(bomb(102401), kKey)},
