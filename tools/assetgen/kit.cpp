@@ -132,7 +132,7 @@ Shape birdBody(int colour, float cx, float cy, float sz) {
                                polygon({pt(cx + s * 0.36f, cy - s * 0.1f), pt(cx + s * 0.36f, cy - s * 0.45f),
                                         pt(cx + s * 0.12f, cy - s * 0.26f)})));
         case 3:  // plump and wide, with a three-feather crest
-            return unite(ellipse({cx, cy + s * 0.08f}, s * 0.45f, s * 0.33f),
+            return unite(ellipse({cx, cy + s * 0.1f}, s * 0.47f, s * 0.29f),
                          unite(capsule({cx, cy - s * 0.2f}, {cx, cy - s * 0.42f}, s * 0.055f),
                                unite(capsule({cx - s * 0.04f, cy - s * 0.2f}, {cx - s * 0.15f, cy - s * 0.38f}, s * 0.05f),
                                      capsule({cx + s * 0.04f, cy - s * 0.2f}, {cx + s * 0.15f, cy - s * 0.38f}, s * 0.05f))));
@@ -143,17 +143,14 @@ Shape birdBody(int colour, float cx, float cy, float sz) {
                               s * 0.03f));
         case 5:  // heart-shaped
             return heartShape(cx, cy + s * 0.04f, s * 0.46f);
-        default:  // hexagon with a spiky mohawk
+        default:  // a diamond standing on its point, with a spiky mohawk
         {
-            std::vector<P> hx;
-            for (int i = 0; i < 6; ++i) {
-                float a = (60.0f * i) * kPi / 180;
-                hx.push_back({cx + s * 0.4f * std::cos(a), cy + s * 0.06f + s * 0.36f * std::sin(a)});
-            }
-            Shape h = grow(polygon(hx), s * 0.03f);
-            Shape m = polygon({pt(cx - s * 0.16f, cy - s * 0.22f), pt(cx - s * 0.12f, cy - s * 0.44f), pt(cx - s * 0.03f, cy - s * 0.3f),
-                               pt(cx + s * 0.04f, cy - s * 0.47f), pt(cx + s * 0.1f, cy - s * 0.3f), pt(cx + s * 0.2f, cy - s * 0.42f),
-                               pt(cx + s * 0.18f, cy - s * 0.22f)});
+            Shape h = grow(polygon({pt(cx, cy - s * 0.36f), pt(cx + s * 0.4f, cy + s * 0.06f), pt(cx, cy + s * 0.42f),
+                                    pt(cx - s * 0.4f, cy + s * 0.06f)}),
+                           s * 0.05f);
+            Shape m = polygon({pt(cx - s * 0.12f, cy - s * 0.22f), pt(cx - s * 0.12f, cy - s * 0.44f), pt(cx - s * 0.03f, cy - s * 0.34f),
+                               pt(cx + s * 0.04f, cy - s * 0.48f), pt(cx + s * 0.09f, cy - s * 0.34f), pt(cx + s * 0.18f, cy - s * 0.44f),
+                               pt(cx + s * 0.14f, cy - s * 0.22f)});
             return unite(h, m);
         }
     }

@@ -1,5 +1,5 @@
 // vexa-assetgen: draws the game's pictures, sprite sheets and bitmap fonts.
-//   vexa-assetgen --out DIR [--group NAME]... [--stamp FILE] [--list]
+//   vexa-assetgen --out DIR [--group NAME]... [--stamp FILE] [--list] [--frames]
 // Without --group every group is built. DIR is the resolution folder ("iphone-hd").
 #include <cstdio>
 #include <fstream>
@@ -11,7 +11,7 @@
 int main(int argc, char** argv) {
     std::string out, stamp;
     std::vector<std::string> want;
-    bool list = false;
+    bool list = false, frames = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& v) {
@@ -24,8 +24,9 @@ int main(int argc, char** argv) {
         else if (a == "--group" && value(v)) want.push_back(v);
         else if (a == "--stamp" && value(v)) stamp = v;
         else if (a == "--list") list = true;
+        else if (a == "--frames") frames = true;
         else if (a == "--help") {
-            std::printf("usage: vexa-assetgen --out DIR [--group NAME]... [--stamp FILE] [--list]\n");
+            std::printf("usage: vexa-assetgen --out DIR [--group NAME]... [--stamp FILE] [--list] [--frames]\n");
             return 0;
         } else {
             std::fprintf(stderr, "vexa-assetgen: bad argument '%s'\n", a.c_str());
@@ -34,6 +35,18 @@ int main(int argc, char** argv) {
     }
     if (list) {
         for (auto& g : art::groups()) std::printf("%s\n", g.name.c_str());
+        return 0;
+    }
+    if (frames) {
+        // Every sprite frame, with the sheet that holds it, for the animation documents.
+        std::printf("# Sprite frames drawn by the art builder: frame name, tab, the sheet that holds it\n");
+        std::printf("# (relative to the resolution folder). Generated: vexa-assetgen --frames\n");
+        for (auto& g : art::groups()) {
+            art::Build b;
+            g.fn(b);
+            for (auto& s : b.sheets)
+                for (auto& f : s.frames) std::printf("%s\t%s/%s.plist\n", f.name.c_str(), s.dir.c_str(), s.name.c_str());
+        }
         return 0;
     }
     if (out.empty()) {
