@@ -3,6 +3,8 @@
 // sequence hands the time left over in that frame to its next child.
 #pragma once
 
+#include <utility>
+
 #include "engine/base/ref.h"
 
 namespace vx {
@@ -35,6 +37,14 @@ protected:
     Node* originalTarget_ = nullptr;  // kept after stop() for callbacks
     int tag_ = kInvalidTag;
 };
+
+// A fresh action made with the given arguments that keeps the original's tag.
+template <class T, class... Args>
+T* cloneWithTag(const T& original, Args&&... args) {
+    T* copy = createAuto<T>(std::forward<Args>(args)...);
+    if (copy) copy->setTag(original.getTag());
+    return copy;
+}
 
 // An action with a known duration (possibly 0).
 class FiniteTimeAction : public Action {
