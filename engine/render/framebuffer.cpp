@@ -18,8 +18,12 @@ Color4B Framebuffer::color(int x, int y) const {
     return {uint8_t(p), uint8_t(p >> 8), uint8_t(p >> 16), uint8_t(p >> 24)};
 }
 
-void Framebuffer::clear(Color4B c) { std::fill(pixels_.begin(), pixels_.end(), premultiply(c)); }
+void Framebuffer::clear(Color4B c) {
+    std::fill(pixels_.begin(), pixels_.end(), premultiply(c));
+}
 
-void Framebuffer::clearStencil() { std::fill(stencil_.begin(), stencil_.end(), uint8_t(0)); }
+void Framebuffer::clearStencil() {
+    std::fill(stencil_.begin(), stencil_.end(), uint8_t(0));
+}
 
 }  // namespace vx

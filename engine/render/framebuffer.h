@@ -11,7 +11,7 @@
 namespace vx {
 
 class Framebuffer {
-public:
+  public:
     Framebuffer() = default;
     Framebuffer(int width, int height) { resize(width, height); }
 
@@ -38,7 +38,7 @@ public:
     void clear(Color4B c = {0, 0, 0, 0});
     void clearStencil();
 
-private:
+  private:
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> pixels_;
     std::vector<uint8_t> stencil_;

@@ -17,7 +17,8 @@ std::vector<uint8_t> unpremultiply(const uint32_t* pixels, size_t count) {
         uint32_t p = pixels[i], a = p >> 24;
         if (a == 0) continue;
         uint8_t* o = &out[i * 4];
-        for (int c = 0; c < 3; ++c) o[c] = uint8_t(std::min(255u, (((p >> (8 * c)) & 255) * 255 + a / 2) / a));
+        for (int c = 0; c < 3; ++c)
+            o[c] = uint8_t(std::min(255u, (((p >> (8 * c)) & 255) * 255 + a / 2) / a));
         o[3] = uint8_t(a);
     }
     return out;

@@ -10,7 +10,9 @@ int64_t floorDiv(int64_t n, int64_t d) {
     if ((n % d != 0) && ((n < 0) != (d < 0))) --q;
     return q;
 }
-int64_t ceilDiv(int64_t n, int64_t d) { return -floorDiv(-n, d); }
+int64_t ceilDiv(int64_t n, int64_t d) {
+    return -floorDiv(-n, d);
+}
 
 }  // namespace
 

@@ -11,7 +11,7 @@ namespace vx {
 
 // A parallelogram (any affine image of a rectangle) in pixels.
 class QuadEdges {
-public:
+  public:
     static constexpr double kMaxCoord = 1 << 20;  // pixels; beyond this the quad is dropped
 
     // Corners in order around the quad; false when degenerate, not finite or too far out.
@@ -21,7 +21,7 @@ public:
     // The pixels [x0, x1] of row y whose centres are inside; false when none.
     bool span(int y, int& x0, int& x1) const;
 
-private:
+  private:
     int64_t a_[4], b_[4], c_[4], min_[4];  // inside: a*X + b*Y + c >= min
     int rowMin_ = 0, rowMax_ = -1;
 };

@@ -20,13 +20,31 @@ int32_t toFixed(double v) {
     return int32_t(std::clamp(f, double(INT32_MIN / 2), double(INT32_MAX / 2)));
 }
 
-bool near(double v, double target) { return std::fabs(v - target) < 1e-6; }
+// Close enough that 16.16 sampling could not tell the difference at a pixel centre.
+bool near(double v, double target) {
+    return std::fabs(v - target) < 4e-6;
+}
 
 // Alpha a stencil pixel needs: above the threshold, or anything covered
 // when the threshold is 1 or more (no alpha test).
 uint32_t minAlphaFor(float threshold) {
     if (!(threshold < 1.0f) || threshold < 0.0f) return 0;
     return uint32_t(std::floor(threshold * 255.0f)) + 1;
+}
+
+// One texel per pixel along quarter turns and mirrors, with texel centres on
+// pixel centres (atlas frames stored turned): bilinear sampling would land
+// exactly on texels, so the nearest texel gives the same pixels faster.
+bool texelAligned(const TexelMap& g) {
+    auto unit = [](double v) { return near(v, 0) || near(std::fabs(v), 1); };
+    if (!unit(g.g00) || !unit(g.g01) || !unit(g.g10) || !unit(g.g11)) return false;
+    bool swapped = near(g.g00, 0);
+    if (swapped ? !(near(g.g11, 0) && !near(g.g01, 0) && !near(g.g10, 0))
+                : !near(g.g01, 0) || !near(g.g10, 0) || near(g.g11, 0))
+        return false;
+    // texel at a pixel centre = integer + (g00 + g01) / 2 + g02: must be k + 0.5
+    double fu = (g.g00 + g.g01) * 0.5 + g.g02 - 0.5, fv = (g.g10 + g.g11) * 0.5 + g.g12 - 0.5;
+    return near(fu, std::round(fu)) && near(fv, std::round(fv));
 }
 
 }  // namespace
@@ -49,13 +67,22 @@ void Rasterizer::draw(const DrawList& list, const Affine& designToPixel, Framebu
     }
     for (const DrawCommand& c : list.commands()) {
         switch (c.kind) {
-            case CommandKind::Quad: quad(c.quad, designToPixel, fb); break;
-            case CommandKind::StencilBegin: beginStencil(c); break;
-            case CommandKind::StencilContent: stencilContent(); break;
-            case CommandKind::StencilEnd: endStencil(fb); break;
+            case CommandKind::Quad:
+                quad(c.quad, designToPixel, fb);
+                break;
+            case CommandKind::StencilBegin:
+                beginStencil(c);
+                break;
+            case CommandKind::StencilContent:
+                stencilContent();
+                break;
+            case CommandKind::StencilEnd:
+                endStencil(fb);
+                break;
         }
     }
-    if (!scopes_.empty()) vx::log("render: %zu stencil scope(s) left open at the end of the frame", scopes_.size());
+    if (!scopes_.empty())
+        vx::log("render: %zu stencil scope(s) left open at the end of the frame", scopes_.size());
     resetState();
 }
 
@@ -145,7 +172,7 @@ void Rasterizer::quad(const QuadCommand& q, const Affine& designToPixel, Framebu
     const uint32_t a = q.color.a;
     span::Walk walk;
     TexelMap g;
-    bool blit = false;
+    bool blit = false, aligned = false;
     int ox = 0, oy = 0;
     if (tex) {
         if (tex->width() > kMaxTextureSide || tex->height() > kMaxTextureSide) {
@@ -180,12 +207,16 @@ void Rasterizer::quad(const QuadCommand& q, const Affine& designToPixel, Framebu
             blit = true;
             ox = int(std::lround(g.g02));
             oy = int(std::lround(g.g12));
+        } else {
+            aligned = texelAligned(g);
         }
     }
     if (!tex)
         ++stats_.solids;
     else if (blit)
         ++stats_.blits;
+    else if (aligned)
+        ++stats_.aligned;
     else
         ++stats_.sampled;
 
@@ -235,7 +266,7 @@ void Rasterizer::quad(const QuadCommand& q, const Affine& designToPixel, Framebu
         } else {
             walk.u = toFixed(g.g00 * (x0 + 0.5) + g.g01 * (y + 0.5) + g.g02);
             walk.v = toFixed(g.g10 * (x0 + 0.5) + g.g11 * (y + 0.5) + g.g12);
-            if (q.filter == Filter::Nearest)
+            if (q.filter == Filter::Nearest || aligned)
                 span::sampleNearest(scratch, n, walk);
             else
                 span::sampleBilinear(scratch, n, walk);

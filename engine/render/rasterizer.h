@@ -14,7 +14,7 @@
 namespace vx {
 
 class Rasterizer {
-public:
+  public:
     // Stencil scopes deeper than this are not clipped (each level owns a stencil bit).
     static constexpr int kMaxStencilDepth = 8;
 
@@ -25,13 +25,15 @@ public:
     // One quad outside any stencil scope.
     void drawQuad(const QuadCommand& q, const Affine& designToPixel, Framebuffer& fb);
 
-    // How the quads of the last draw were filled (tests and benchmarks).
+    // How the quads of the last draw were filled (tests and benchmarks): copied
+    // rows, solid colour, texel-aligned (turned by quarter turns, no scaling),
+    // sampled, or dropped.
     struct Stats {
-        int quads = 0, blits = 0, solids = 0, sampled = 0, culled = 0;
+        int quads = 0, blits = 0, solids = 0, aligned = 0, sampled = 0, culled = 0;
     };
     const Stats& stats() const { return stats_; }
 
-private:
+  private:
     // What a stencil scope changes, saved on entry and put back on exit.
     struct State {
         uint8_t mask = 0, ref = 0;  // pixels drawn only where (stencil & mask) == ref

@@ -16,7 +16,9 @@ namespace {
 
 std::atomic<bool> g_simd{VX_HAVE_SSE2 != 0};
 
-inline bool useSimd() { return VX_HAVE_SSE2 && g_simd.load(std::memory_order_relaxed); }
+inline bool useSimd() {
+    return VX_HAVE_SSE2 && g_simd.load(std::memory_order_relaxed);
+}
 
 inline uint32_t div255(uint32_t t) {  // t = x * y for 8-bit x, y: rounded t / 255
     t += 128;
@@ -41,8 +43,8 @@ inline uint32_t addPixel(uint32_t s, uint32_t d) {
 }
 
 inline uint32_t tintPixel(uint32_t s, const Tint& t) {
-    return div255((s & 255) * t.r) | div255(((s >> 8) & 255) * t.g) << 8 | div255(((s >> 16) & 255) * t.b) << 16 |
-           div255((s >> 24) * t.a) << 24;
+    return div255((s & 255) * t.r) | div255(((s >> 8) & 255) * t.g) << 8 |
+           div255(((s >> 16) & 255) * t.b) << 16 | div255((s >> 24) * t.a) << 24;
 }
 
 // Two channels at once (r and b, or g and a): 8-bit values times weights up
@@ -58,7 +60,7 @@ struct Taps {
 };
 
 inline Taps bilinearTaps(const Walk& w, int32_t u, int32_t v) {
-    int32_t uu = u - 0x8000, vv = v - 0x8000;
+    int32_t uu = int32_t(uint32_t(u) - 0x8000u), vv = int32_t(uint32_t(v) - 0x8000u);
     int x0 = uu >> 16, y0 = vv >> 16;
     int x1 = std::clamp(x0 + 1, w.minX, w.maxX), y1 = std::clamp(y0 + 1, w.minY, w.maxY);
     x0 = std::clamp(x0, w.minX, w.maxX);
@@ -105,30 +107,102 @@ inline uint32_t bilinearSimd(const Taps& t) {
     return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(m, zero)));
 }
 
+// Two pixels at once from their top and bottom texel pairs, rounding at the
+// same steps as the plain form.
+inline void bilinearPair(uint32_t* out, const uint32_t* a0, const uint32_t* a1, const uint32_t* b0,
+                         const uint32_t* b1, uint32_t fxa, uint32_t fya, uint32_t fxb, uint32_t fyb) {
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), k256 = _mm_set1_epi16(256);
+    __m128i top = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a0)),
+                                     _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b0)));
+    __m128i bot = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a1)),
+                                     _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b1)));
+    __m128i wya = _mm_set1_epi16(short(fya)), wyb = _mm_set1_epi16(short(fyb));
+    __m128i colA = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top, zero), _mm_sub_epi16(k256, wya)),
+                                 _mm_mullo_epi16(_mm_unpacklo_epi8(bot, zero), wya));
+    __m128i colB = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(top, zero), _mm_sub_epi16(k256, wyb)),
+                                 _mm_mullo_epi16(_mm_unpackhi_epi8(bot, zero), wyb));
+    colA = _mm_srli_epi16(_mm_add_epi16(colA, half), 8);
+    colB = _mm_srli_epi16(_mm_add_epi16(colB, half), 8);
+    __m128i left = _mm_unpacklo_epi64(colA, colB), right = _mm_unpackhi_epi64(colA, colB);
+    __m128i wx = _mm_unpacklo_epi64(_mm_set1_epi16(short(fxa)), _mm_set1_epi16(short(fxb)));
+    __m128i m = _mm_add_epi16(_mm_mullo_epi16(left, _mm_sub_epi16(k256, wx)), _mm_mullo_epi16(right, wx));
+    m = _mm_srli_epi16(_mm_add_epi16(m, half), 8);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(m, zero));
+}
+
 #endif
 
 }  // namespace
 
-bool setSimd(bool on) { return g_simd.exchange(on && VX_HAVE_SSE2); }
-bool simdEnabled() { return useSimd(); }
+bool setSimd(bool on) {
+    return g_simd.exchange(on && VX_HAVE_SSE2);
+}
+bool simdEnabled() {
+    return useSimd();
+}
 
 void sampleNearest(uint32_t* out, int n, const Walk& w) {
-    int32_t u = w.u, v = w.v;
-    for (int i = 0; i < n; ++i, u += w.du, v += w.dv) {
-        int x = std::clamp(u >> 16, w.minX, w.maxX), y = std::clamp(v >> 16, w.minY, w.maxY);
+    uint32_t u = uint32_t(w.u), v = uint32_t(w.v);
+    for (int i = 0; i < n; ++i, u += uint32_t(w.du), v += uint32_t(w.dv)) {
+        int x = std::clamp(int32_t(u) >> 16, w.minX, w.maxX),
+            y = std::clamp(int32_t(v) >> 16, w.minY, w.maxY);
         out[i] = w.texels[static_cast<ptrdiff_t>(y) * w.stride + x];
     }
 }
 
+namespace {
+
+// The pixels [first, last) of a run whose taps all lie inside the clamp
+// rectangle along one axis: lo <= ((p + i*dp - 0x8000) >> 16) < hi.
+void insideRange(int64_t p, int64_t dp, int lo, int hi, int n, int& first, int& last) {
+    // Wanted: A <= p + i*dp < B with A = lo*65536 + 0x8000, B = hi*65536 + 0x8000.
+    int64_t A = int64_t(lo) * 65536 + 0x8000 - p, B = int64_t(hi) * 65536 + 0x8000 - p;
+    int64_t f = 0, l = n;  // i in [f, l)
+    if (dp == 0) {
+        if (A > 0 || B <= 0) f = l = 0;
+    } else if (dp > 0) {
+        f = std::max<int64_t>(f, A <= 0 ? 0 : (A + dp - 1) / dp);
+        l = std::min<int64_t>(l, B <= 0 ? 0 : (B + dp - 1) / dp);
+    } else {
+        int64_t d = -dp;  // A <= -i*d + 0 ... : i*d <= -A and i*d > -B
+        l = std::min<int64_t>(l, -A < 0 ? 0 : (-A) / d + 1);
+        f = std::max<int64_t>(f, -B < 0 ? 0 : (-B) / d + 1);
+    }
+    first = std::max(first, int(std::min<int64_t>(f, n)));
+    last = std::min(last, int(std::max<int64_t>(l, 0)));
+}
+
+}  // namespace
+
 void sampleBilinear(uint32_t* out, int n, const Walk& w) {
-    int32_t u = w.u, v = w.v;
+    // Unsigned steps: the walk may wrap one step past the run's end.
+    uint32_t u = uint32_t(w.u), v = uint32_t(w.v);
+    int i = 0;
 #if VX_HAVE_SSE2
     if (useSimd()) {
-        for (int i = 0; i < n; ++i, u += w.du, v += w.dv) out[i] = bilinearSimd(bilinearTaps(w, u, v));
+        // Inside the clamp rectangle the four taps are two rows of two
+        // neighbouring texels, read as 64-bit pairs with no clamping.
+        int first = 0, last = n;
+        insideRange(w.u, w.du, w.minX, w.maxX, n, first, last);
+        insideRange(w.v, w.dv, w.minY, w.maxY, n, first, last);
+        if (first >= last) first = last = n;
+        for (; i < first; ++i, u += uint32_t(w.du), v += uint32_t(w.dv))
+            out[i] = bilinearSimd(bilinearTaps(w, int32_t(u), int32_t(v)));
+        const uint32_t du = uint32_t(w.du), dv = uint32_t(w.dv);
+        for (; i + 2 <= last; i += 2, u += 2 * du, v += 2 * dv) {
+            int32_t ua = int32_t(u - 0x8000u), va = int32_t(v - 0x8000u);
+            int32_t ub = int32_t(u + du - 0x8000u), vb = int32_t(v + dv - 0x8000u);
+            const uint32_t* a0 = w.texels + ptrdiff_t(va >> 16) * w.stride + (ua >> 16);
+            const uint32_t* b0 = w.texels + ptrdiff_t(vb >> 16) * w.stride + (ub >> 16);
+            bilinearPair(out + i, a0, a0 + w.stride, b0, b0 + w.stride, uint32_t(ua >> 8) & 255,
+                         uint32_t(va >> 8) & 255, uint32_t(ub >> 8) & 255, uint32_t(vb >> 8) & 255);
+        }
+        for (; i < n; ++i, u += du, v += dv) out[i] = bilinearSimd(bilinearTaps(w, int32_t(u), int32_t(v)));
         return;
     }
 #endif
-    for (int i = 0; i < n; ++i, u += w.du, v += w.dv) out[i] = bilinearScalar(bilinearTaps(w, u, v));
+    for (; i < n; ++i, u += uint32_t(w.du), v += uint32_t(w.dv))
+        out[i] = bilinearScalar(bilinearTaps(w, int32_t(u), int32_t(v)));
 }
 
 void tint(uint32_t* out, const uint32_t* src, int n, Tint t) {
@@ -136,8 +210,8 @@ void tint(uint32_t* out, const uint32_t* src, int n, Tint t) {
 #if VX_HAVE_SSE2
     if (useSimd()) {
         const __m128i zero = _mm_setzero_si128();
-        const __m128i f = _mm_set_epi16(short(t.a), short(t.b), short(t.g), short(t.r), short(t.a), short(t.b),
-                                        short(t.g), short(t.r));
+        const __m128i f = _mm_set_epi16(short(t.a), short(t.b), short(t.g), short(t.r), short(t.a),
+                                        short(t.b), short(t.g), short(t.r));
         for (; i + 4 <= n; i += 4) {
             __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
             __m128i lo = div255x16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), f));

@@ -3,11 +3,12 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
-#include <sys/stat.h>
 
 #include "engine/base/log.h"
 #include "engine/render/framebuffer.h"
@@ -73,7 +74,9 @@ bool isClosing(char32_t c) {
     static const char32_t kClosing[] = U",.!?;:)]}%，。！？；：、）》」』】〉”’…";
     return std::find(std::begin(kClosing), std::end(kClosing) - 1, c) != std::end(kClosing) - 1;
 }
-bool isSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
+bool isSpace(char32_t c) {
+    return c == ' ' || c == '\t' || c == 0x3000;
+}
 
 struct Line {
     size_t begin, end;  // code point range, trailing spaces excluded from `width`
@@ -90,8 +93,8 @@ void breakParagraph(const std::u32string& text, const std::vector<long>& adv, si
         for (; i < p1; ++i) {
             if (wrap > 0 && i > s && !isSpace(text[i]) && width + adv[i] > wrap) break;
             width += adv[i];
-            bool breakAfter = isSpace(text[i]) ||
-                              (i + 1 < p1 && (isCjk(text[i]) || isCjk(text[i + 1])) && !isClosing(text[i + 1]));
+            bool breakAfter = isSpace(text[i]) || (i + 1 < p1 && (isCjk(text[i]) || isCjk(text[i + 1])) &&
+                                                   !isClosing(text[i + 1]));
             if (breakAfter) lastBreak = i + 1;
         }
         size_t e = (i < p1 && lastBreak > s) ? lastBreak : i;
@@ -161,8 +164,8 @@ int countMissingGlyphs(const std::string& utf8, const std::string& fontFile) {
     return missing;
 }
 
-Texture* renderTtfText(const std::string& utf8, const std::string& fontFile, float pixelSize, TextHAlign align,
-                       int wrapWidth, TtfTextLayout* layout) {
+Texture* renderTtfText(const std::string& utf8, const std::string& fontFile, float pixelSize,
+                       TextHAlign align, int wrapWidth, TtfTextLayout* layout) {
     if (!(pixelSize >= 1 && pixelSize <= 1024) || wrapWidth < 0 || wrapWidth > 8192) {
         vx::log("text: cannot render at size %.1f, width %d", pixelSize, wrapWidth);
         return nullptr;
@@ -234,8 +237,9 @@ Texture* renderTtfText(const std::string& utf8, const std::string& fontFile, flo
                     for (unsigned k = 0; k < bm.width; ++k) {
                         int x = gx + int(k);
                         if (x < 0 || x >= width) continue;
-                        uint8_t v = bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((src[k >> 3] >> (7 - (k & 7))) & 1) * 255
-                                                                         : src[k];
+                        uint8_t v = bm.pixel_mode == FT_PIXEL_MODE_MONO
+                                        ? ((src[k >> 3] >> (7 - (k & 7))) & 1) * 255
+                                        : src[k];
                         uint8_t& dst = cover[size_t(y) * width + x];
                         dst = std::max(dst, v);
                     }

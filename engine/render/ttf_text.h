@@ -25,7 +25,8 @@ struct TtfTextLayout {
 // inside the texture. Empty text gives a transparent texture one line high.
 // Null (and a log line) when no font can be loaded or the size is not usable.
 Texture* renderTtfText(const std::string& utf8, const std::string& fontFile, float pixelSize,
-                       TextHAlign align = TextHAlign::Left, int wrapWidth = 0, TtfTextLayout* layout = nullptr);
+                       TextHAlign align = TextHAlign::Left, int wrapWidth = 0,
+                       TtfTextLayout* layout = nullptr);
 
 // The font that shows the game's Latin and Chinese texts: WenQuanYi Micro Hei,
 // else DejaVu Sans (logged: Chinese then shows as boxes), else "".

@@ -32,7 +32,8 @@ struct SimdGuard {
 
 TEST(Blend, Mul255RoundsToNearestForEveryPair) {
     for (uint32_t x = 0; x < 256; ++x)
-        for (uint32_t y = 0; y < 256; ++y) ASSERT_EQ(vx::mul255(x, y), uint32_t(std::lround(x * y / 255.0))) << x << "*" << y;
+        for (uint32_t y = 0; y < 256; ++y)
+            ASSERT_EQ(vx::mul255(x, y), uint32_t(std::lround(x * y / 255.0))) << x << "*" << y;
 }
 
 TEST(Blend, PremultipliedOverAndAdditive) {
@@ -45,15 +46,18 @@ TEST(Blend, PremultipliedOverAndAdditive) {
     const Case cases[] = {
         {"opaque source replaces", red, blue, red, packPixel(255, 0, 255, 255)},
         {"transparent source keeps", 0, blue, blue, blue},
-        {"half white over blue", halfWhite, blue, packPixel(128, 128, 255, 255), packPixel(128, 128, 255, 255)},
-        {"half red over nothing", packPixel(128, 0, 0, 128), 0, packPixel(128, 0, 0, 128), packPixel(128, 0, 0, 128)},
+        {"half white over blue", halfWhite, blue, packPixel(128, 128, 255, 255),
+         packPixel(128, 128, 255, 255)},
+        {"half red over nothing", packPixel(128, 0, 0, 128), 0, packPixel(128, 0, 0, 128),
+         packPixel(128, 0, 0, 128)},
         // 64 + 200 × (1 − 64/255) = 64 + 150 = 214
         {"quarter grey over grey", packPixel(64, 64, 64, 64), packPixel(200, 200, 200, 255),
          packPixel(214, 214, 214, 255), packPixel(255, 255, 255, 255)},
         // additive light on a transparent framebuffer keeps its own alpha
-        {"glow over clear", packPixel(200, 100, 0, 0), 0, packPixel(200, 100, 0, 0), packPixel(200, 100, 0, 0)},
-        {"glow saturates", packPixel(200, 100, 0, 0), packPixel(100, 200, 50, 255), packPixel(255, 255, 50, 255),
-         packPixel(255, 255, 50, 255)},
+        {"glow over clear", packPixel(200, 100, 0, 0), 0, packPixel(200, 100, 0, 0),
+         packPixel(200, 100, 0, 0)},
+        {"glow saturates", packPixel(200, 100, 0, 0), packPixel(100, 200, 50, 255),
+         packPixel(255, 255, 50, 255), packPixel(255, 255, 50, 255)},
     };
     SimdGuard guard;
     for (bool simd : {false, true}) {
@@ -71,7 +75,9 @@ TEST(Blend, TintAndOpacityScalePremultipliedChannels) {
     vx::span::tint(&out, &in, 1, t);
     EXPECT_EQ(out, packPixel(128, 0, 64, 128));
     // Through the rasterizer: a tinted, faded texel stays premultiplied (no channel above alpha).
-    vx::RefPtr<vx::Texture> tex = rt::makeTexture(2, 2, [](int, int) { return vx::Color4B{255, 255, 255, 255}; });
+    vx::RefPtr<vx::Texture> tex = rt::makeTexture(2, 2, [](int, int) {
+        return vx::Color4B{255, 255, 255, 255};
+    });
     vx::Framebuffer fb(2, 2);
     vx::DrawList list;
     list.addQuad(rt::quadAt(tex.get(), 0, 0, 2, 2, {255, 128, 0, 40}));
@@ -102,7 +108,8 @@ TEST(Blend, Sse2LoopsMatchPlainLoops) {
     auto run = [&](bool simd) {
         vx::span::setSimd(simd);
         std::vector<uint32_t> out;
-        std::vector<uint32_t> over = dst, add = dst, solidOver = dst, solidAdd = dst, tinted = src, masked = src, bil(n);
+        std::vector<uint32_t> over = dst, add = dst, solidOver = dst, solidAdd = dst, tinted = src,
+                              masked = src, bil(n);
         vx::span::blendOver(over.data(), src.data(), n);
         vx::span::blendAdd(add.data(), src.data(), n);
         vx::span::blendOverSolid(solidOver.data(), packPixel(30, 60, 90, 120), n);
@@ -110,12 +117,14 @@ TEST(Blend, Sse2LoopsMatchPlainLoops) {
         vx::span::tint(tinted.data(), src.data(), n, {200, 10, 255, 77});
         vx::span::stencilMask(masked.data(), stencil.data(), n, 3, 1);
         vx::span::sampleBilinear(bil.data(), n, walk);
-        for (auto* v : {&over, &add, &solidOver, &solidAdd, &tinted, &masked, &bil}) out.insert(out.end(), v->begin(), v->end());
+        for (auto* v : {&over, &add, &solidOver, &solidAdd, &tinted, &masked, &bil})
+            out.insert(out.end(), v->begin(), v->end());
         return out;
     };
     std::vector<uint32_t> plain = run(false), sse = run(true);
     ASSERT_EQ(plain.size(), sse.size());
-    for (size_t i = 0; i < plain.size(); ++i) ASSERT_EQ(plain[i], sse[i]) << "op " << i / n << " pixel " << i % n;
+    for (size_t i = 0; i < plain.size(); ++i)
+        ASSERT_EQ(plain[i], sse[i]) << "op " << i / n << " pixel " << i % n;
 }
 
 TEST(Blend, BilinearHitsTexelCentresExactlyAndBlendsBetween) {

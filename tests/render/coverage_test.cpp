@@ -12,7 +12,9 @@ namespace {
 // how many quads drew it.
 const vx::Color4B kCount{255, 255, 255, 1};
 
-int countAt(const vx::Framebuffer& fb, int x, int y) { return int(fb.pixel(x, y) >> 24); }
+int countAt(const vx::Framebuffer& fb, int x, int y) {
+    return int(fb.pixel(x, y) >> 24);
+}
 
 TEST(Coverage, FractionalEdgesFollowPixelCentres) {
     struct Case {
@@ -31,7 +33,8 @@ TEST(Coverage, FractionalEdgesFollowPixelCentres) {
         vx::Rasterizer r;
         r.draw(list, rt::designToPixel(4), fb);
         for (int x = 0; x < 64; ++x)
-            EXPECT_EQ(countAt(fb, x, 1), (x >= c.first && x <= c.last) ? 1 : 0) << "[" << c.x0 << "," << c.x1 << ") x=" << x;
+            EXPECT_EQ(countAt(fb, x, 1), (x >= c.first && x <= c.last) ? 1 : 0)
+                << "[" << c.x0 << "," << c.x1 << ") x=" << x;
     }
 }
 
@@ -43,7 +46,8 @@ TEST(Coverage, AdjacentQuadsLeaveNoSeamAndNoOverlap) {
     vx::DrawList list;
     for (int i = 0; i + 1 < 5; ++i)
         for (int j = 0; j + 1 < 4; ++j) {
-            vx::QuadCommand q = rt::quadAt(nullptr, xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j], kCount);
+            vx::QuadCommand q =
+                rt::quadAt(nullptr, xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j], kCount);
             q.blend = vx::BlendMode::Additive;
             list.addQuad(q);
         }

@@ -14,7 +14,8 @@ using vx::Color4B;
 
 vx::Texture* checker() {
     return rt::makeTexture(4, 4, [](int x, int y) {
-        static const Color4B c[4] = {{230, 40, 40, 255}, {40, 200, 60, 255}, {40, 60, 220, 255}, {250, 250, 250, 128}};
+        static const Color4B c[4] = {
+            {230, 40, 40, 255}, {40, 200, 60, 255}, {40, 60, 220, 255}, {250, 250, 250, 128}};
         return c[(x + y * 2) % 4];
     });
 }
@@ -51,7 +52,8 @@ TEST(Golden, SolidAndTexturedQuadsNearestAndBilinear) {
     nearest.filter = vx::Filter::Nearest;
     list.addQuad(nearest);
     list.addQuad(rt::quadAt(tex.get(), 36, 34, 24, 24));  // bilinear
-    vx::QuadCommand tinted = rotatedAbout(rt::quadAt(tex.get(), 0, 0, 20, 20, {255, 200, 0, 200}), 18, 16, 30, 1);
+    vx::QuadCommand tinted =
+        rotatedAbout(rt::quadAt(tex.get(), 0, 0, 20, 20, {255, 200, 0, 200}), 18, 16, 30, 1);
     tinted.filter = vx::Filter::Nearest;
     list.addQuad(tinted);
     list.addQuad(rotatedAbout(rt::quadAt(tex.get(), 0, 0, 20, 20), 46, 16, -20, 1.2f));
@@ -121,6 +123,34 @@ TEST(Golden, RotatedAtlasFrameShowsUpright) {
     EXPECT_EQ(fb.color(2, 64 - 50 - 8), (Color4B{0, 0, 0, 255}));  // the picture's dark top row, upright
 }
 
+// Quarter turns at one texel per pixel take the aligned path: the same pixels
+// as bilinear sampling would give (it lands exactly on texels), and the same
+// as the picture copied upright.
+TEST(Golden, QuarterTurnsAtOneTexelPerPixelAreExact) {
+    vx::RefPtr<vx::Texture> tex = rt::makeTexture(10, 6, [](int x, int y) {
+        return Color4B{uint8_t(x * 25), uint8_t(y * 40), uint8_t(255 - x * 20), uint8_t(100 + x * 15)};
+    });
+    for (float degrees : {90.0f, 180.0f, 270.0f}) {
+        vx::Framebuffer out[2];
+        for (vx::Filter f : {vx::Filter::Nearest, vx::Filter::Linear}) {
+            vx::DrawList list;
+            vx::QuadCommand q = rotatedAbout(rt::quadAt(tex.get(), 0, 0, 10, 6), 16, 16, degrees, 1);
+            q.filter = f;
+            list.addQuad(q);
+            vx::Framebuffer fb(32, 32);
+            vx::Rasterizer r;
+            r.draw(list, rt::designToPixel(32), fb);
+            EXPECT_EQ(r.stats().aligned, 1) << degrees;
+            out[f == vx::Filter::Linear] = fb;
+        }
+        EXPECT_EQ(rt::maxDifference(out[0], out[1]), 0) << degrees;
+        if (degrees == 180.0f) {
+            // Half a turn: the texture's top-left texel lands at the bottom-right.
+            EXPECT_EQ(out[1].pixel(20, 18), tex->pixel(0, 0));
+        }
+    }
+}
+
 TEST(Golden, AdditiveOverAColourLayer) {
     vx::RefPtr<vx::Texture> glow = rt::makeTexture(32, 32, [](int x, int y) {
         float d = std::hypot(x + 0.5f - 16, y + 0.5f - 16) / 16;
@@ -172,12 +202,14 @@ TEST(Golden, NestedAndInvertedClipping) {
     vx::Framebuffer fb = render(clippedScene(d.get()), 64, 64);
     EXPECT_TRUE(rt::matchesGolden(fb, "stencil_nested"));
     auto at = [&](int x, int y) { return fb.color(x, 63 - y); };  // design coordinates
-    const Color4B grey{60, 60, 60, 255}, red{220, 30, 30, 255}, green{30, 200, 30, 255}, blue{30, 30, 220, 255};
+    const Color4B grey{60, 60, 60, 255}, red{220, 30, 30, 255}, green{30, 200, 30, 255},
+        blue{30, 30, 220, 255};
     EXPECT_EQ(at(32, 32), red);    // in the disc and in the square: B's inverted clip hides green
     EXPECT_EQ(at(21, 32), green);  // in the disc, outside the square
     EXPECT_EQ(at(14, 32), blue);   // A's clip again after B closed
     EXPECT_EQ(at(10, 10), grey);   // outside the disc: nothing clipped through
-    EXPECT_EQ(at(32, 9), grey);    // the disc's rim, alpha below 0.5: no stencil, and the stencil draws no colour
+    EXPECT_EQ(at(32, 9),
+              grey);  // the disc's rim, alpha below 0.5: no stencil, and the stencil draws no colour
     EXPECT_EQ(at(1, 1), (Color4B{240, 240, 0, 255}));
     EXPECT_EQ(at(60, 2), grey);
 }
@@ -209,7 +241,8 @@ TEST(Golden, SameCommandsSamePixelsWithAndWithoutSse2) {
     vx::RefPtr<vx::Texture> d = disc(), c = checker();
     vx::DrawList list = clippedScene(d.get());
     for (int i = 0; i < 12; ++i) {
-        vx::QuadCommand q = rotatedAbout(rt::quadAt(i % 2 ? c.get() : d.get(), 0, 0, 14, 11, {255, uint8_t(i * 20), 200, uint8_t(120 + i * 10)}),
+        vx::QuadCommand q = rotatedAbout(rt::quadAt(i % 2 ? c.get() : d.get(), 0, 0, 14, 11,
+                                                    {255, uint8_t(i * 20), 200, uint8_t(120 + i * 10)}),
                                          5.0f * i, 3.0f * i + 10, i * 29.0f, 0.7f + 0.1f * i);
         q.blend = i % 3 ? vx::BlendMode::Normal : vx::BlendMode::Additive;
         q.filter = i % 4 ? vx::Filter::Linear : vx::Filter::Nearest;

@@ -19,7 +19,7 @@ TEST(Png, UnpremultipliesOnTheWayOut) {
         {vx::packPixel(10, 20, 30, 255), {10, 20, 30, 255}},
         {vx::packPixel(1, 0, 1, 2), {128, 0, 128, 2}},
         {vx::packPixel(200, 0, 0, 100), {255, 0, 0, 100}},  // invalid input clamps, no wrap-around
-        {vx::packPixel(50, 50, 50, 0), {0, 0, 0, 0}},        // additive light on nothing: no colour to keep
+        {vx::packPixel(50, 50, 50, 0), {0, 0, 0, 0}},       // additive light on nothing: no colour to keep
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> s = vx::unpremultiply(&c.premultiplied, 1);
@@ -30,7 +30,8 @@ TEST(Png, UnpremultipliesOnTheWayOut) {
 TEST(Png, WritesAndReadsBack) {
     vx::Framebuffer fb(7, 5);
     for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 7; ++x) fb.row(y)[x] = vx::premultiply({uint8_t(x * 36), uint8_t(y * 60), 200, uint8_t(255 - x * 30)});
+        for (int x = 0; x < 7; ++x)
+            fb.row(y)[x] = vx::premultiply({uint8_t(x * 36), uint8_t(y * 60), 200, uint8_t(255 - x * 30)});
     std::string path = vt::makeTempDir("png") + "/shot.png";
     ASSERT_TRUE(vx::writePng(path, fb));
     rt::Image img;
@@ -41,7 +42,8 @@ TEST(Png, WritesAndReadsBack) {
         for (int x = 0; x < 7; ++x) {
             const uint8_t* p = &img.rgba[(y * 7 + x) * 4];
             uint32_t back = vx::premultiply({p[0], p[1], p[2], p[3]});
-            for (int sh = 0; sh < 32; sh += 8) EXPECT_NEAR(int((back >> sh) & 255), int((fb.pixel(x, y) >> sh) & 255), 1);
+            for (int sh = 0; sh < 32; sh += 8)
+                EXPECT_NEAR(int((back >> sh) & 255), int((fb.pixel(x, y) >> sh) & 255), 1);
         }
 }
 

@@ -47,8 +47,8 @@ bool readPng(const std::string& path, Image& out) {
     if (!readPng(path, img))
         return ::testing::AssertionFailure() << "no golden " << path << " (run with VEXA_UPDATE_GOLDEN=1)";
     if (img.width != fb.width() || img.height != fb.height())
-        return ::testing::AssertionFailure() << "golden is " << img.width << "x" << img.height << ", frame is "
-                                             << fb.width() << "x" << fb.height();
+        return ::testing::AssertionFailure() << "golden is " << img.width << "x" << img.height
+                                             << ", frame is " << fb.width() << "x" << fb.height();
     int bad = 0, worst = 0, firstX = -1, firstY = -1;
     for (int y = 0; y < fb.height(); ++y)
         for (int x = 0; x < fb.width(); ++x) {
@@ -56,15 +56,17 @@ bool readPng(const std::string& path, Image& out) {
             vx::Color4B gc{g[0], g[1], g[2], g[3]};
             uint32_t want = vx::premultiply(gc), got = fb.pixel(x, y);
             int diff = 0;
-            for (int sh = 0; sh < 32; sh += 8) diff = std::max(diff, std::abs(int((want >> sh) & 255) - int((got >> sh) & 255)));
+            for (int sh = 0; sh < 32; sh += 8)
+                diff = std::max(diff, std::abs(int((want >> sh) & 255) - int((got >> sh) & 255)));
             if (diff > tolerance) {
                 if (bad++ == 0) firstX = x, firstY = y;
             }
             worst = std::max(worst, diff);
         }
     if (bad)
-        return ::testing::AssertionFailure() << bad << " pixels of " << name << " differ by more than " << tolerance
-                                             << " (worst " << worst << ", first at " << firstX << "," << firstY << ")";
+        return ::testing::AssertionFailure()
+               << bad << " pixels of " << name << " differ by more than " << tolerance << " (worst " << worst
+               << ", first at " << firstX << "," << firstY << ")";
     return ::testing::AssertionSuccess();
 }
 
@@ -74,7 +76,8 @@ int maxDifference(const vx::Framebuffer& a, const vx::Framebuffer& b) {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             uint32_t p = a.pixel(x, y), q = b.pixel(x, y);
-            for (int sh = 0; sh < 32; sh += 8) worst = std::max(worst, std::abs(int((p >> sh) & 255) - int((q >> sh) & 255)));
+            for (int sh = 0; sh < 32; sh += 8)
+                worst = std::max(worst, std::abs(int((p >> sh) & 255) - int((q >> sh) & 255)));
         }
     return worst;
 }

@@ -12,7 +12,9 @@
 namespace rt {
 
 // Design points → pixels for a framebuffer of the given height (y up, scale s).
-inline vx::Affine designToPixel(int fbHeight, float s = 1) { return {s, 0, 0, -s, 0, float(fbHeight)}; }
+inline vx::Affine designToPixel(int fbHeight, float s = 1) {
+    return {s, 0, 0, -s, 0, float(fbHeight)};
+}
 
 // A w×h texture from a function giving the straight colour of each texel.
 template <class F>
@@ -35,7 +37,8 @@ bool readPng(const std::string& path, Image& out);
 
 // Compares against tests/golden/render/<name>.png, premultiplied, within
 // `tolerance` per channel; VEXA_UPDATE_GOLDEN=1 rewrites the golden instead.
-::testing::AssertionResult matchesGolden(const vx::Framebuffer& fb, const std::string& name, int tolerance = 3);
+::testing::AssertionResult matchesGolden(const vx::Framebuffer& fb, const std::string& name,
+                                         int tolerance = 3);
 
 // Channel-wise largest difference between two framebuffers of one size.
 int maxDifference(const vx::Framebuffer& a, const vx::Framebuffer& b);

@@ -1,14 +1,14 @@
 // TrueType text: the system font shows the game's Chinese texts as glyphs,
 // lines wrap and align, and bad input gives text-shaped results, not crashes.
-#include <gtest/gtest.h>
+#include "engine/render/ttf_text.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <set>
 
 #include "engine/base/log.h"
 #include "engine/render/rasterizer.h"
-#include "engine/render/ttf_text.h"
 #include "render_support.h"
 
 namespace {
@@ -39,7 +39,7 @@ std::pair<int, int> inkColumns(const vx::Texture* t) {
 }
 
 class TtfText : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (vx::systemFontFile().empty()) GTEST_SKIP() << "no system font installed";
     }
@@ -121,7 +121,8 @@ TEST_F(TtfText, WrapsBetweenWordsAndBetweenChineseCharacters) {
     // A comma never starts a line: "连接," stays together.
     vx::TtfTextLayout one, two;
     vx::RefPtr<vx::Texture> a = vx::renderTtfText("连接,", "", 20, vx::TextHAlign::Left, 0, &one);
-    vx::RefPtr<vx::Texture> b = vx::renderTtfText("连接,", "", 20, vx::TextHAlign::Left, a->width() - 2, &two);
+    vx::RefPtr<vx::Texture> b =
+        vx::renderTtfText("连接,", "", 20, vx::TextHAlign::Left, a->width() - 2, &two);
     EXPECT_EQ(two.lines, 2);  // breaks between the characters, with the comma kept on the second line
 }
 
@@ -165,9 +166,9 @@ TEST(Utf8, DecodesAndReplacesMalformedBytes) {
         {"a\xC3\xA9", U"a\u00E9"},
         {"\xE7\xBD\x91", U"\u7F51"},
         {"\xF0\x9F\x98\x80", U"\U0001F600"},
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},          // overlong
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // surrogate
-        {"\xE7\xBD", U"\uFFFD\uFFFD"},          // cut short
+        {"\xE7\xBD", U"\uFFFD\uFFFD"},            // cut short
         {"\xFF", U"\uFFFD"},
     };
     for (const Case& c : cases) EXPECT_EQ(vx::decodeUtf8(c.in), c.out) << c.in;
