@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/assetgen/fx.h"
 #include "tools/assetgen/kit.h"
 #include "tools/assetgen/registry.h"
 
@@ -155,6 +156,8 @@ void buildBoard(Build& b) {
     se.add("sparkle.png", 32, 32, [](Canvas& c) { c.fill(star({16, 16}, 15, 3, 4), pal::white); });
     se.add("hammer_hit.png", 96, 96, [](Canvas& c) { iconHammer(c, 48, 48, 44); });
     se.add("wood_chip.png", 28, 28, [](Canvas& c) { blob(c, rotate(roundRect(6, 10, 16, 8, 3), {14, 14}, 20), rgb(0xb26a2d), 2, false, false); });
+
+    addEffectFrames(se);
 
     Sheet& su = b.sheet("game/super", "super");
     su.add("super_ring.png", 168, 168, [](Canvas& c) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "tools/assetgen/fx.h"
 #include "tools/assetgen/kit.h"
 #include "tools/assetgen/registry.h"
 #include "tools/assetgen/scenery.h"
@@ -221,6 +222,8 @@ void buildMap(Build& b) {
     la.add("sand_whirl.png", 160, 60, [](Canvas& c) {
         for (int i = 0; i < 3; ++i) c.fill(intersect(ring(ellipse({80, 30}, 70.0f - i * 18, 22.0f - i * 5), 4), roundRect(0, 0, 160, 32, 0)), withAlpha(rgb(0xe8b860), 0.8f));
     });
+
+    addEffectFrames(la);
 
     Sheet& co = b.sheet("mapImage/coin", "coin");
     for (int i = 0; i < 15; ++i) co.add("jinbi_" + std::to_string(i) + ".png", 52, 52, [i](Canvas& c) { coinIcon(c, 26, 26, 21, i / 15.0f); });

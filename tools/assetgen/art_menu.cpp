@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/assetgen/fx.h"
 #include "tools/assetgen/kit.h"
 #include "tools/assetgen/registry.h"
 #include "tools/assetgen/scenery.h"
@@ -64,6 +65,8 @@ void buildMenu(Build& b) {
         s.add(bt.normal, 90, 90, [bt](Canvas& c) { roundButton(c, bt.col, false, bt.icon); });
         s.add(bt.pressed, 90, 90, [bt](Canvas& c) { roundButton(c, bt.col, true, bt.icon); });
     }
+    addEffectFrames(s);
+
     s.add("MainMenu_Sound3.png", 90, 90, [](Canvas& c) { iconCross(c, 45, 43, 34); });
     s.add("MainMenu_Sound_Effect3.png", 90, 90, [](Canvas& c) { iconCross(c, 45, 43, 34); });
     s.add("settings_column.png", 110, 420, [](Canvas& c) {
