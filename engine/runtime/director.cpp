@@ -77,9 +77,10 @@ void Director::reset() {
 void Director::step(float dt) {
     if (next_) switchScene();
     if (!paused_) {
+        // The clock moves first, so what happens in this frame happens at its end time.
+        time_ += dt;
         actions_->update(double(dt) * scheduler_->getTimeScale());
         scheduler_->update(dt);
-        time_ += dt;
     }
     MainQueue::instance().drain();
     if (pendingEnterFinished_ && running_) {

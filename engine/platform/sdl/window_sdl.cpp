@@ -54,7 +54,7 @@ void SdlWindow::close() {
     videoInit_ = false;
 }
 
-void SdlWindow::run(Application& app, const FrameRenderer& render) {
+void SdlWindow::run(Application& app, const FrameSource& render) {
     Director& director = Director::instance();
     TouchDispatcher& touches = director.getTouchDispatcher();
     bool running = true, pressed = false, background = false;

@@ -21,7 +21,7 @@ struct WindowOptions {
 
 // Draws the running scene at the frame size and returns its pixels
 // (premultiplied RGBA, row 0 at the top, width × height).
-using FrameRenderer = std::function<const uint32_t*(int width, int height)>;
+using FrameSource = std::function<const uint32_t*(int width, int height)>;
 
 class SdlWindow {
 public:
@@ -37,7 +37,7 @@ public:
     // The frame loop: input, director step at the animation interval, draw,
     // present; paced to real time. Returns when the window is closed, the
     // application asks to quit, or options.seconds have passed.
-    void run(Application& app, const FrameRenderer& render);
+    void run(Application& app, const FrameSource& render);
 
     // Saves what the window shows now (premultiplied pixels read back from the last frame).
     const uint32_t* lastFrame() const { return last_; }
