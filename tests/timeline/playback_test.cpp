@@ -196,7 +196,8 @@ TEST(TimelinePlayback, HandlesWithinOnePointOneMoveStraightElseAlongACurve) {
     };
     const Case cases[] = {
         {"handles on the points", 0, 0, true},
-        {"handles just inside 1.1", 1.0, -1.0, true},
+        {"handles just inside 1.1", 1.0, 1.0, true},
+        {"outgoing handle just outside", 1.2, 0, false},
         {"outgoing handle off", 40, 0, false},
         {"incoming handle off", 0, 40, false},
     };
