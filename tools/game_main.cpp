@@ -11,6 +11,8 @@
 
 #include "app/game_app.h"
 #include "app/navigation.h"
+#include "host/desktop_host.h"
+#include "progress/progress_hooks.h"
 #include "app/win_resolution_util.h"
 #include "engine/base/log.h"
 #include "engine/platform/frame.h"
@@ -30,7 +32,7 @@ namespace {
 
 struct GameOptions {
     bool headless = false;
-    std::string dataDir, assetsDir, shot, script;
+    std::string dataDir, assetsDir, shot, script, windowShot;
     int width = 540, height = 888;
     double after = 0;
     double seconds = -1;  // headless: how long to run (default 5 s when nothing else is asked)
@@ -71,6 +73,8 @@ bool parseOptions(const std::vector<std::string>& args, GameOptions& o, std::str
             if (!value(o.shot)) return false;
         } else if (a == "--script") {
             if (!value(o.script)) return false;
+        } else if (a == "--window-shot") {
+            if (!value(o.windowShot)) return false;
         } else if (a == "--after" || a == "--seconds") {
             if (!value(v)) return false;
             char* end = nullptr;
@@ -174,6 +178,7 @@ int gameMain(const char* argv0, const std::vector<std::string>& args) {
         wo.width = o.width;
         wo.height = o.height;
         wo.seconds = o.seconds;
+        wo.shotPath = o.windowShot;
         if (!window->open(wo)) {
             std::fprintf(stderr, "vexa: no display (%s); running headless\n", window->error().c_str());
             window.reset();
@@ -193,9 +198,14 @@ int gameMain(const char* argv0, const std::vector<std::string>& args) {
         });
     }
 
+    // The layers above the application frame plug themselves in before it starts.
+    installProgressHooks();
+    DesktopHost::install();
+
     int status = 0;
     {
         GameApp app;
+        DesktopHost::setLeaveHandler([&app] { app.quit(); });
         app.setHasView(true);
         if (!app.applicationDidFinishLaunching()) {
             std::fprintf(stderr, "vexa: the game could not start\n");
@@ -233,6 +243,7 @@ int gameMain(const char* argv0, const std::vector<std::string>& args) {
         }
 #endif
     }
+    DesktopHost::setLeaveHandler(nullptr);
     director.reset();
     vx::TextureCache::instance().shutdown();
     return status;

@@ -15,6 +15,12 @@ static void printHelp() {
         "  --headless        run without a window\n"
         "  --data-dir DIR    writable folder for settings and saves\n"
         "  --assets DIR      folder of the built assets\n"
+        "  --frame WxH       window or screen size in pixels (default 540x888)\n"
+        "  --seconds S       stop after S seconds of game time\n"
+        "  --shot FILE.png   headless: save the screen after --after SECONDS (default 0)\n"
+        "  --script FILE     headless: run a script of wait S / tap X Y / drag X1 Y1 X2 Y2 /\n"
+        "                    shot FILE.png lines (points on the 768x1024 layout canvas)\n"
+        "  --window-shot F   window: save what the window shows when it closes\n"
         "  --help            this text\n"
         "\n"
         "tools (each takes --help):\n");

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/base/log.h"
+#include "engine/render/png_writer.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/director.h"
 #include "engine/runtime/touch.h"
@@ -152,6 +153,19 @@ void SdlWindow::run(Application& app, const FrameSource& render) {
             next = now;
         }
     }
+    if (!options_.shotPath.empty()) saveWindowShot();
+}
+
+bool SdlWindow::saveWindowShot() {
+    // Read back from the window's renderer: what was really presented.
+    std::vector<uint32_t> px(size_t(options_.width) * options_.height);
+    auto* ren = static_cast<SDL_Renderer*>(renderer_);
+    if (SDL_RenderReadPixels(ren, nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(), options_.width * 4) != 0) {
+        log("window: cannot read the window back: %s", SDL_GetError());
+        return false;
+    }
+    for (auto& p : px) p |= 0xFF000000u;  // the window is opaque
+    return writePng(options_.shotPath, options_.width, options_.height, px.data());
 }
 
 }  // namespace vx

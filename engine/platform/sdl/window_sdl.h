@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vx {
 
@@ -17,6 +18,8 @@ struct WindowOptions {
     std::string title = "My Game";
     // Stop after this many seconds of game time (< 0: run until closed).
     double seconds = -1;
+    // When set, what the window shows at the end is read back and saved here as a PNG.
+    std::string shotPath;
 };
 
 // Draws the running scene at the frame size and returns its pixels
@@ -44,6 +47,7 @@ public:
 
 private:
     void close();
+    bool saveWindowShot();
 
     WindowOptions options_;
     std::string error_;
