@@ -29,7 +29,10 @@ const char* kUsage =
     "  dump   prints the layer tree of the animation document FILE as the game reads it\n"
     "  trace  plays FILE headless (time scale K, default 1.0) at F frames per second (default 60)\n"
     "         for S seconds (default 5) and prints one line per event, at the end of its frame:\n"
-    "         '<t> start <tag>', '<t> complete <tag>', '<t> sound <name>', '<t> finish'\n";
+    "         '<t> start <tag>', '<t> complete <tag>', '<t> sound <name>', '<t> finish'\n"
+    "  render plays FILE with the built assets (default: next to vexa) at the centre of the screen\n"
+    "         and writes every frame as DIR/frame_0001.png, DIR/frame_0002.png, ...\n"
+    "         (fps default 60, seconds default 5; --verbose keeps the log on stderr)\n";
 
 // A finite number within [lo, hi] written in full; false otherwise.
 bool parseNumber(const std::string& text, double lo, double hi, double& out) {
