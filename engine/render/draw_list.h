@@ -18,8 +18,9 @@ enum class Filter : uint8_t { Nearest, Linear };
 
 struct QuadCommand {
     RefPtr<Texture> texture;  // null = a solid quad of `color`
-    Rect texRect;             // source rectangle in texture pixels (top-left origin)
-    bool rotated = false;     // source stored turned 90° clockwise (atlas frames)
+    Rect texRect;             // source rectangle in texture pixels (top-left origin); empty = whole texture
+    bool rotated = false;     // source stored turned 90° clockwise (atlas frames); texRect keeps the
+                              // upright width and height, the stored region is height × width
     Affine transform;         // maps the quad's local points (0..size) to world points
     Size size;                // quad size in points; local (0,0) is its bottom-left
     Color4B color;            // tint (rgb) and opacity (a), not premultiplied

@@ -40,6 +40,17 @@ bool QuadEdges::init(const double x[4], const double y[4]) {
         ymin = std::min(ymin, Y[i]);
         ymax = std::max(ymax, Y[i]);
     }
+    lo_ = INT32_MIN;
+    hi_ = INT32_MAX;
+    for (int i = 0; i < 4; ++i) {
+        slanted_[i] = a_[i] != 0 && b_[i] != 0;
+        if (b_[i] != 0 || a_[i] == 0) continue;
+        int64_t rhs = min_[i] - a_[i] * 128 - c_[i];
+        if (a_[i] > 0)
+            lo_ = std::max(lo_, ceilDiv(rhs, a_[i] * 256));
+        else
+            hi_ = std::min(hi_, floorDiv(rhs, a_[i] * 256));
+    }
     rowMin_ = int(ceilDiv(ymin - 128, 256));
     rowMax_ = int(floorDiv(ymax - 128, 256));
     return rowMin_ <= rowMax_;
@@ -47,17 +58,18 @@ bool QuadEdges::init(const double x[4], const double y[4]) {
 
 bool QuadEdges::span(int y, int& x0, int& x1) const {
     const int64_t Y = int64_t(y) * 256 + 128;
-    int64_t lo = INT32_MIN, hi = INT32_MAX;
+    int64_t lo = lo_, hi = hi_;
     for (int i = 0; i < 4; ++i) {
-        // a * (256 x + 128) + b * Y + c >= min, solved for the integer x.
-        int64_t rhs = min_[i] - a_[i] * 128 - b_[i] * Y - c_[i];
-        int64_t step = a_[i] * 256;
-        if (step > 0)
-            lo = std::max(lo, ceilDiv(rhs, step));
-        else if (step < 0)
-            hi = std::min(hi, floorDiv(rhs, step));
-        else if (rhs > 0)
-            return false;
+        if (a_[i] == 0) {
+            if (b_[i] * Y + c_[i] < min_[i]) return false;  // above or below the quad
+        } else if (slanted_[i]) {
+            // a * (256 x + 128) + b * Y + c >= min, solved for the integer x.
+            int64_t rhs = min_[i] - a_[i] * 128 - b_[i] * Y - c_[i];
+            if (a_[i] > 0)
+                lo = std::max(lo, ceilDiv(rhs, a_[i] * 256));
+            else
+                hi = std::min(hi, floorDiv(rhs, a_[i] * 256));
+        }
     }
     if (lo > hi) return false;
     x0 = int(lo);

@@ -23,6 +23,8 @@ class QuadEdges {
 
   private:
     int64_t a_[4], b_[4], c_[4], min_[4];  // inside: a*X + b*Y + c >= min
+    bool slanted_[4];                      // edges that bound x differently on every row
+    int64_t lo_ = 0, hi_ = 0;              // the bounds of the vertical edges, the same on every row
     int rowMin_ = 0, rowMax_ = -1;
 };
 

@@ -226,6 +226,14 @@ void Rasterizer::quad(const QuadCommand& q, const Affine& designToPixel, Framebu
     if (scratch_.size() < size_t(fb.width())) scratch_.resize(fb.width());
     uint32_t* scratch = scratch_.data();
     Box touched{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    // Texel-aligned quads that walk down texture columns sample a few rows at a time.
+    const bool columnWalk = aligned && walk.dv != 0;
+    uint32_t* block = nullptr;
+    int blockY = 0, blockRows = 0, blockX0 = 0, blockN = 0;
+    if (columnWalk) {
+        if (block_.size() < size_t(fb.width()) * kBlockRows) block_.resize(size_t(fb.width()) * kBlockRows);
+        block = block_.data();
+    }
 
     for (int y = y0; y <= y1; ++y) {
         int x0, x1;
@@ -255,8 +263,27 @@ void Rasterizer::quad(const QuadCommand& q, const Affine& designToPixel, Framebu
                 continue;
             }
             std::fill(scratch, scratch + n, solid);
-        } else if (blit) {
-            const uint32_t* row = walk.texels + ptrdiff_t(y + oy) * walk.stride + (x0 + ox);
+        } else if (blit || columnWalk) {
+            const uint32_t* row;
+            if (blit) {
+                row = walk.texels + ptrdiff_t(y + oy) * walk.stride + (x0 + ox);
+            } else {
+                if (y >= blockY + blockRows || x0 != blockX0 || n != blockN) {
+                    // Sample the next rows that share this run together.
+                    blockY = y, blockX0 = x0, blockN = n, blockRows = 1;
+                    for (int ny = y + 1; ny <= y1 && blockRows < kBlockRows; ++ny, ++blockRows) {
+                        int a0, a1;
+                        if (!edges.span(ny, a0, a1) || std::max(a0, 0) != x0 ||
+                            std::min(a1, fb.width() - 1) != x1)
+                            break;
+                    }
+                    walk.u = toFixed(g.g00 * (x0 + 0.5) + g.g01 * (y + 0.5) + g.g02);
+                    walk.v = toFixed(g.g10 * (x0 + 0.5) + g.g11 * (y + 0.5) + g.g12);
+                    span::sampleNearestRows(block, fb.width(), blockRows, n, walk, toFixed(g.g01),
+                                            toFixed(g.g11));
+                }
+                row = block + ptrdiff_t(y - blockY) * fb.width();
+            }
             if (!tint.identity())
                 span::tint(scratch, row, n, tint);
             else if (masked || st_.writing)

@@ -60,7 +60,8 @@ class Rasterizer {
     std::vector<Scope> scopes_;
     Box dirty_[kMaxStencilDepth];  // where each stencil bit may be set
     bool warnedDepth_ = false;
-    std::vector<uint32_t> scratch_;
+    static constexpr int kBlockRows = 16;
+    std::vector<uint32_t> scratch_, block_;
     Stats stats_;
 };
 

@@ -141,15 +141,6 @@ bool simdEnabled() {
     return useSimd();
 }
 
-void sampleNearest(uint32_t* out, int n, const Walk& w) {
-    uint32_t u = uint32_t(w.u), v = uint32_t(w.v);
-    for (int i = 0; i < n; ++i, u += uint32_t(w.du), v += uint32_t(w.dv)) {
-        int x = std::clamp(int32_t(u) >> 16, w.minX, w.maxX),
-            y = std::clamp(int32_t(v) >> 16, w.minY, w.maxY);
-        out[i] = w.texels[static_cast<ptrdiff_t>(y) * w.stride + x];
-    }
-}
-
 namespace {
 
 // The pixels [first, last) of a run whose taps all lie inside the clamp
@@ -173,6 +164,63 @@ void insideRange(int64_t p, int64_t dp, int lo, int hi, int n, int& first, int& 
 }
 
 }  // namespace
+
+void sampleNearest(uint32_t* out, int n, const Walk& w) {
+    uint32_t u = uint32_t(w.u), v = uint32_t(w.v);
+    const uint32_t du = uint32_t(w.du), dv = uint32_t(w.dv);
+    auto clamped = [&](uint32_t uu, uint32_t vv) {
+        int x = std::clamp(int32_t(uu) >> 16, w.minX, w.maxX),
+            y = std::clamp(int32_t(vv) >> 16, w.minY, w.maxY);
+        return w.texels[ptrdiff_t(y) * w.stride + x];
+    };
+    // Where the texel is inside the clamp rectangle no clamping is needed.
+    int first = 0, last = n, i = 0;
+    insideRange(int64_t(w.u) + 0x8000, w.du, w.minX, w.maxX + 1, n, first, last);
+    insideRange(int64_t(w.v) + 0x8000, w.dv, w.minY, w.maxY + 1, n, first, last);
+    if (first >= last) first = last = n;
+    for (; i < first; ++i, u += du, v += dv) out[i] = clamped(u, v);
+    if ((w.du & 0xFFFF) == 0 && (w.dv & 0xFFFF) == 0) {
+        // Whole texels per pixel (texel-aligned quads): a fixed pointer step.
+        const ptrdiff_t step = ptrdiff_t(w.du >> 16) + ptrdiff_t(w.dv >> 16) * w.stride;
+        const uint32_t* p = w.texels + ptrdiff_t(int32_t(v) >> 16) * w.stride + (int32_t(u) >> 16);
+        for (; i < last; ++i, p += step) out[i] = *p;
+        u += du * uint32_t(last - first);
+        v += dv * uint32_t(last - first);
+    } else {
+        for (; i < last; ++i, u += du, v += dv)
+            out[i] = w.texels[ptrdiff_t(int32_t(v) >> 16) * w.stride + (int32_t(u) >> 16)];
+    }
+    for (; i < n; ++i, u += du, v += dv) out[i] = clamped(u, v);
+}
+
+void sampleNearestRows(uint32_t* out, int outStride, int rows, int n, const Walk& w, int32_t rowDu,
+                       int32_t rowDv) {
+    if (rows <= 0 || n <= 0) return;
+    auto texelAt = [&](int64_t u, int64_t v, bool& inside) {
+        int64_t x = u >> 16, y = v >> 16;
+        inside = inside && x >= w.minX && x <= w.maxX && y >= w.minY && y <= w.maxY;
+    };
+    // Affine in (pixel, row): inside at the four corners means inside everywhere.
+    bool inside =
+        (w.du & 0xFFFF) == 0 && (w.dv & 0xFFFF) == 0 && (rowDu & 0xFFFF) == 0 && (rowDv & 0xFFFF) == 0;
+    for (int r : {0, rows - 1})
+        for (int i : {0, n - 1})
+            texelAt(int64_t(w.u) + int64_t(i) * w.du + int64_t(r) * rowDu,
+                    int64_t(w.v) + int64_t(i) * w.dv + int64_t(r) * rowDv, inside);
+    if (!inside) {
+        Walk row = w;
+        for (int r = 0; r < rows; ++r, row.u += rowDu, row.v += rowDv)
+            sampleNearest(out + ptrdiff_t(r) * outStride, n, row);
+        return;
+    }
+    const ptrdiff_t step = ptrdiff_t(w.du >> 16) + ptrdiff_t(w.dv >> 16) * w.stride;
+    const ptrdiff_t rowStep = ptrdiff_t(rowDu >> 16) + ptrdiff_t(rowDv >> 16) * w.stride;
+    const uint32_t* start = w.texels + ptrdiff_t(w.v >> 16) * w.stride + (w.u >> 16);
+    for (int i = 0; i < n; ++i) {
+        const uint32_t* p = start + i * step;
+        for (int r = 0; r < rows; ++r, p += rowStep) out[ptrdiff_t(r) * outStride + i] = *p;
+    }
+}
 
 void sampleBilinear(uint32_t* out, int n, const Walk& w) {
     // Unsigned steps: the walk may wrap one step past the run's end.

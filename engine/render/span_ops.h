@@ -22,6 +22,12 @@ struct Walk {
 };
 void sampleNearest(uint32_t* out, int n, const Walk& w);
 void sampleBilinear(uint32_t* out, int n, const Walk& w);
+// `rows` runs of n pixels into out (rows apart by outStride), row r walking
+// from w's start moved by r × (rowDu, rowDv). Gives what sampleNearest gives
+// row by row, but a walk down texture columns (frames stored turned) reads
+// across the rows, one texture row at a time, which the cache prefers.
+void sampleNearestRows(uint32_t* out, int outStride, int rows, int n, const Walk& w, int32_t rowDu,
+                       int32_t rowDv);
 
 // Per-channel factors 0..255 applied to premultiplied pixels (tint × opacity).
 struct Tint {

@@ -2,6 +2,7 @@
 // agreeing bit for bit with the plain ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -125,6 +126,61 @@ TEST(Blend, Sse2LoopsMatchPlainLoops) {
     ASSERT_EQ(plain.size(), sse.size());
     for (size_t i = 0; i < plain.size(); ++i)
         ASSERT_EQ(plain[i], sse[i]) << "op " << i / n << " pixel " << i % n;
+}
+
+// The unclamped middle of a run must pick the texels a clamped walk picks.
+TEST(Blend, NearestWalksMatchAClampedReference) {
+    std::vector<uint32_t> tex(20 * 12);
+    for (size_t i = 0; i < tex.size(); ++i) tex[i] = uint32_t(i * 2654435761u);
+    struct Case {
+        int32_t u, v, du, dv;
+    };
+    const Case cases[] = {
+        {-3 * 65536, 5 * 65536 + 0x8000, 65536, 0},  // enters from the left
+        {25 * 65536, 2 * 65536, -65536, 0},          // mirrored, enters from the right
+        {4 * 65536 + 0x8000, -2 * 65536, 0, 65536},  // a quarter turn: down the texture
+        {3 * 65536, 14 * 65536, 30000, -47000},      // slanted and scaled
+        {-100000, -100000, 0, 0},                    // stuck outside
+    };
+    vx::span::Walk w{tex.data(), 20, 2, 17, 1, 10, 0, 0, 0, 0};
+    for (const Case& c : cases) {
+        w.u = c.u, w.v = c.v, w.du = c.du, w.dv = c.dv;
+        uint32_t out[40];
+        vx::span::sampleNearest(out, 40, w);
+        for (int i = 0; i < 40; ++i) {
+            int x = std::clamp((c.u + i * c.du) >> 16, 2, 17), y = std::clamp((c.v + i * c.dv) >> 16, 1, 10);
+            ASSERT_EQ(out[i], tex[size_t(y) * 20 + x]) << "case u=" << c.u << " pixel " << i;
+        }
+    }
+}
+
+TEST(Blend, NearestRowsMatchRowByRowWalks) {
+    std::vector<uint32_t> tex(64 * 32);
+    for (size_t i = 0; i < tex.size(); ++i) tex[i] = uint32_t(i * 2246822519u);
+    struct Case {
+        int32_t u, v, du, dv, rowDu, rowDv;
+        int rows, n;
+    };
+    const int32_t one = 65536, half = 0x8000;
+    const Case cases[] = {
+        {10 * one + half, 3 * one + half, 0, one, -one, 0, 16, 20},  // down the columns, rows going left
+        {40 * one + half, 25 * one + half, 0, -one, one, 0, 7, 22},  // up the columns
+        {2 * one + half, 30 * one + half, 0, one, -one, 0, 9, 12},   // runs off the texture: clamped fallback
+        {5 * one + half, 5 * one + half, one, 0, 0, one, 5, 30},     // plain rows
+    };
+    for (const Case& c : cases) {
+        vx::span::Walk w{tex.data(), 64, 0, 63, 0, 31, c.u, c.v, c.du, c.dv};
+        std::vector<uint32_t> rows(size_t(c.rows) * 40), ref(size_t(c.rows) * 40);
+        vx::span::sampleNearestRows(rows.data(), 40, c.rows, c.n, w, c.rowDu, c.rowDv);
+        for (int r = 0; r < c.rows; ++r) {
+            vx::span::Walk one_row = w;
+            one_row.u += r * c.rowDu;
+            one_row.v += r * c.rowDv;
+            vx::span::sampleNearest(ref.data() + r * 40, c.n, one_row);
+            for (int i = 0; i < c.n; ++i)
+                ASSERT_EQ(rows[r * 40 + i], ref[r * 40 + i]) << "row " << r << " pixel " << i;
+        }
+    }
 }
 
 TEST(Blend, BilinearHitsTexelCentresExactlyAndBlendsBetween) {
