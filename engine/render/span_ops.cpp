@@ -27,19 +27,27 @@ inline uint32_t div255(uint32_t t) {  // t = x * y for 8-bit x, y: rounded t / 2
 
 // --- plain forms -----------------------------------------------------------
 
+// Two channels at a time in 16-bit fields (r and b, then g and a): the same
+// rounding and saturation as one channel at a time.
+inline uint32_t div255Pairs(uint32_t t) {
+    t += 0x800080;
+    return ((t + ((t >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+}
+inline uint32_t saturatePairs(uint32_t x) {
+    return (x | (((x >> 8) & 0x10001) * 255)) & 0xFF00FF;
+}
+
 inline uint32_t overPixel(uint32_t s, uint32_t d) {
-    uint32_t inv = 255 - (s >> 24), out = 0;
-    for (int sh = 0; sh < 32; sh += 8) {
-        uint32_t c = ((s >> sh) & 255) + div255(((d >> sh) & 255) * inv);
-        out |= std::min(c, 255u) << sh;
-    }
-    return out;
+    uint32_t inv = 255 - (s >> 24);
+    uint32_t rb = saturatePairs((s & 0xFF00FF) + div255Pairs((d & 0xFF00FF) * inv));
+    uint32_t ga = saturatePairs(((s >> 8) & 0xFF00FF) + div255Pairs(((d >> 8) & 0xFF00FF) * inv));
+    return rb | (ga << 8);
 }
 
 inline uint32_t addPixel(uint32_t s, uint32_t d) {
-    uint32_t out = 0;
-    for (int sh = 0; sh < 32; sh += 8) out |= std::min(((s >> sh) & 255) + ((d >> sh) & 255), 255u) << sh;
-    return out;
+    uint32_t rb = saturatePairs((s & 0xFF00FF) + (d & 0xFF00FF));
+    uint32_t ga = saturatePairs(((s >> 8) & 0xFF00FF) + ((d >> 8) & 0xFF00FF));
+    return rb | (ga << 8);
 }
 
 inline uint32_t tintPixel(uint32_t s, const Tint& t) {
