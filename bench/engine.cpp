@@ -38,9 +38,10 @@ Action* someAction(int i) {
         case 1:
             return RepeatForever::create(RotateBy::create(1.0, 360));
         case 2:
-            return RepeatForever::create(Sequence::create(
-                {Spawn::create({ScaleTo::create(0.3, 1.2f), FadeTo::create(0.3, 128)}),
-                 Spawn::create({ScaleTo::create(0.3, 1.0f), FadeTo::create(0.3, 255)}), DelayTime::create(0.2)}));
+            return RepeatForever::create(
+                Sequence::create({Spawn::create({ScaleTo::create(0.3, 1.2f), FadeTo::create(0.3, 128)}),
+                                  Spawn::create({ScaleTo::create(0.3, 1.0f), FadeTo::create(0.3, 255)}),
+                                  DelayTime::create(0.2)}));
         default:
             return MoveTo::create(1e9, Vec2(1000, 1000));
     }
@@ -99,7 +100,8 @@ void BM_VisitNodeTree(benchmark::State& state) {
         list.clear();
         Director::instance().render(list);
         // A deep leaf's world transform, so that the visit cannot be dropped.
-        benchmark::DoNotOptimize(layer->getChildren().back()->getChildren().back()->getNodeToWorldTransform());
+        benchmark::DoNotOptimize(
+            layer->getChildren().back()->getChildren().back()->getNodeToWorldTransform());
     }
     state.SetItemsProcessed(state.iterations() * 5000);
 }

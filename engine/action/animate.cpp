@@ -26,7 +26,9 @@ void Animation::addSpriteFrame(SpriteFrame* frame) {
         log("Animation: a null frame was left out");
 }
 
-Animate* Animate::create(Animation* animation) { return createAuto<Animate>(animation); }
+Animate* Animate::create(Animation* animation) {
+    return createAuto<Animate>(animation);
+}
 
 bool Animate::init(Animation* animation) {
     if (!animation) {
@@ -37,7 +39,9 @@ bool Animate::init(Animation* animation) {
     return initWithDuration(animation->getDuration() * animation->getLoops());
 }
 
-Animate* Animate::clone() const { return cloneWithTag(*this, animation_.get()); }
+Animate* Animate::clone() const {
+    return cloneWithTag(*this, animation_.get());
+}
 
 void Animate::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);

@@ -8,7 +8,8 @@ namespace vx {
 
 namespace {
 
-std::vector<RefPtr<FiniteTimeAction>> keepNonNull(const std::vector<FiniteTimeAction*>& actions, const char* who) {
+std::vector<RefPtr<FiniteTimeAction>> keepNonNull(const std::vector<FiniteTimeAction*>& actions,
+                                                  const char* who) {
     std::vector<RefPtr<FiniteTimeAction>> kept;
     kept.reserve(actions.size());
     for (FiniteTimeAction* a : actions) {
@@ -31,7 +32,9 @@ std::vector<FiniteTimeAction*> clones(const std::vector<RefPtr<FiniteTimeAction>
 
 // ---------------------------------------------------------------- sequence
 
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) { return createAuto<Sequence>(actions); }
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+    return createAuto<Sequence>(actions);
+}
 
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
     actions_ = keepNonNull(actions, "Sequence");
@@ -44,7 +47,9 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
     return initWithDuration(t);
 }
 
-Sequence* Sequence::clone() const { return cloneWithTag(*this, clones(actions_)); }
+Sequence* Sequence::clone() const {
+    return cloneWithTag(*this, clones(actions_));
+}
 
 void Sequence::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
@@ -96,7 +101,9 @@ void Sequence::advance(double dt) {
 
 // ---------------------------------------------------------------- spawn
 
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return createAuto<Spawn>(actions); }
+Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
+    return createAuto<Spawn>(actions);
+}
 
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
     actions_ = keepNonNull(actions, "Spawn");
@@ -105,7 +112,9 @@ bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
     return initWithDuration(longest);
 }
 
-Spawn* Spawn::clone() const { return cloneWithTag(*this, clones(actions_)); }
+Spawn* Spawn::clone() const {
+    return cloneWithTag(*this, clones(actions_));
+}
 
 void Spawn::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
@@ -152,7 +161,9 @@ void Spawn::advance(double dt) {
 
 // ---------------------------------------------------------------- repeat
 
-Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) { return createAuto<Repeat>(action, times); }
+Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
+    return createAuto<Repeat>(action, times);
+}
 
 bool Repeat::init(FiniteTimeAction* action, unsigned times) {
     if (!action) {
@@ -218,7 +229,9 @@ void Repeat::advance(double dt) {
 
 // ---------------------------------------------------------------- repeat forever
 
-RepeatForever* RepeatForever::create(FiniteTimeAction* action) { return createAuto<RepeatForever>(action); }
+RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
+    return createAuto<RepeatForever>(action);
+}
 
 bool RepeatForever::init(FiniteTimeAction* action) {
     if (!action) {
@@ -269,7 +282,9 @@ double RepeatForever::step(double dt) {
 
 // ---------------------------------------------------------------- speed
 
-Speed* Speed::create(Action* action, double speed) { return createAuto<Speed>(action, speed); }
+Speed* Speed::create(Action* action, double speed) {
+    return createAuto<Speed>(action, speed);
+}
 
 bool Speed::init(Action* action, double speed) {
     if (!action) {
@@ -281,9 +296,13 @@ bool Speed::init(Action* action, double speed) {
     return true;
 }
 
-Speed* Speed::clone() const { return cloneWithTag(*this, inner_->clone(), speed_); }
+Speed* Speed::clone() const {
+    return cloneWithTag(*this, inner_->clone(), speed_);
+}
 
-void Speed::setSpeed(double s) { speed_ = std::max(0.0, s); }
+void Speed::setSpeed(double s) {
+    speed_ = std::max(0.0, s);
+}
 
 void Speed::startWithTarget(Node* target) {
     Action::startWithTarget(target);

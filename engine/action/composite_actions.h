@@ -71,9 +71,9 @@ private:
 
     RefPtr<FiniteTimeAction> inner_;
     unsigned times_ = 1;
-    unsigned count_ = 0;       // repetitions finished
-    double local_ = 0;         // time into the current repetition
-    double fed_ = 0;           // of which the inner action has had
+    unsigned count_ = 0;  // repetitions finished
+    double local_ = 0;    // time into the current repetition
+    double fed_ = 0;      // of which the inner action has had
     bool innerStarted_ = false;
 };
 

@@ -34,19 +34,29 @@ void EaseAction::update(float progress) {
     inner_->update(progress >= 1.0f ? 1.0f : ease(progress));
 }
 
-EaseIn* EaseIn::create(IntervalAction* action, float rate) { return createAuto<EaseIn>(action, rate); }
+EaseIn* EaseIn::create(IntervalAction* action, float rate) {
+    return createAuto<EaseIn>(action, rate);
+}
 EaseIn* EaseIn::clone() const {
     return cloneWithTag(*this, static_cast<IntervalAction*>(inner_->clone()), rate_);
 }
-float EaseIn::ease(float t) const { return std::pow(t, rate_); }
+float EaseIn::ease(float t) const {
+    return std::pow(t, rate_);
+}
 
-EaseOut* EaseOut::create(IntervalAction* action, float rate) { return createAuto<EaseOut>(action, rate); }
+EaseOut* EaseOut::create(IntervalAction* action, float rate) {
+    return createAuto<EaseOut>(action, rate);
+}
 EaseOut* EaseOut::clone() const {
     return cloneWithTag(*this, static_cast<IntervalAction*>(inner_->clone()), rate_);
 }
-float EaseOut::ease(float t) const { return 1.0f - std::pow(1.0f - t, rate_); }
+float EaseOut::ease(float t) const {
+    return 1.0f - std::pow(1.0f - t, rate_);
+}
 
-EaseInOut* EaseInOut::create(IntervalAction* action, float rate) { return createAuto<EaseInOut>(action, rate); }
+EaseInOut* EaseInOut::create(IntervalAction* action, float rate) {
+    return createAuto<EaseInOut>(action, rate);
+}
 EaseInOut* EaseInOut::clone() const {
     return cloneWithTag(*this, static_cast<IntervalAction*>(inner_->clone()), rate_);
 }

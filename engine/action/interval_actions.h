@@ -116,7 +116,9 @@ public:
 class TintTo : public IntervalAction {
 public:
     static TintTo* create(double duration, const Color3B& color);
-    static TintTo* create(double duration, uint8_t r, uint8_t g, uint8_t b) { return create(duration, {r, g, b}); }
+    static TintTo* create(double duration, uint8_t r, uint8_t g, uint8_t b) {
+        return create(duration, {r, g, b});
+    }
     bool init(double duration, const Color3B& color);
     TintTo* clone() const override;
     void startWithTarget(Node* target) override;

@@ -96,11 +96,13 @@ TEST_F(ActionRunning, ActionsMayStopOrRemoveTheirOwnNodeMidFrame) {
     scene_->addChild(b.get());
     bool ranAfter = false;
     // Stopping every action of the node from a call-back ends the sequence there.
-    a->runAction(Sequence::create({DelayTime::create(0.1), CallFuncN::create([](Node* n) { n->stopAllActions(); }),
-                                   CallFunc::create([&] { ranAfter = true; })}));
+    a->runAction(
+        Sequence::create({DelayTime::create(0.1), CallFuncN::create([](Node* n) { n->stopAllActions(); }),
+                          CallFunc::create([&] { ranAfter = true; })}));
     a->runAction(MoveBy::create(1, Vec2(60, 0)));
     // Taking the node out of the tree (its last owner) mid-sequence.
-    b->runAction(Sequence::create({DelayTime::create(0.1), RemoveSelf::create(), CallFunc::create([&] { ranAfter = true; })}));
+    b->runAction(Sequence::create(
+        {DelayTime::create(0.1), RemoveSelf::create(), CallFunc::create([&] { ranAfter = true; })}));
     Node* bRaw = b.get();
     b = nullptr;
     frames(6);

@@ -102,8 +102,9 @@ TEST_F(ActionTiming, CallBacksFireInTheFrameTheirTimeComes) {
         uint64_t start = frame();
         uint64_t fired = 0;
         // Split the wait over two children so that the hand-over is crossed too.
-        node_->runAction(Sequence::create({DelayTime::create(c.at / 3), MoveBy::create(c.at * 2 / 3, Vec2(1, 1)),
-                                           CallFunc::create([&] { fired = frame() + 1 - start; })}));
+        node_->runAction(
+            Sequence::create({DelayTime::create(c.at / 3), MoveBy::create(c.at * 2 / 3, Vec2(1, 1)),
+                              CallFunc::create([&] { fired = frame() + 1 - start; })}));
         runUntilIdle(1.0f / 60, 120);
         EXPECT_EQ(fired, c.frame);
     }
@@ -111,10 +112,11 @@ TEST_F(ActionTiming, CallBacksFireInTheFrameTheirTimeComes) {
 
 TEST_F(ActionTiming, ZeroLengthStepsAllCompleteInOneFrame) {
     std::vector<std::string> order;
-    node_->runAction(Sequence::create({CallFunc::create([&] { order.push_back("a"); }), DelayTime::create(0),
-                                       MoveTo::create(0, Vec2(5, 6)), Sequence::create({}),
-                                       CallFuncN::create([&](Node* n) { order.push_back(n == node_.get() ? "b" : "?"); }),
-                                       Repeat::create(CallFunc::create([&] { order.push_back("r"); }), 3)}));
+    node_->runAction(
+        Sequence::create({CallFunc::create([&] { order.push_back("a"); }), DelayTime::create(0),
+                          MoveTo::create(0, Vec2(5, 6)), Sequence::create({}),
+                          CallFuncN::create([&](Node* n) { order.push_back(n == node_.get() ? "b" : "?"); }),
+                          Repeat::create(CallFunc::create([&] { order.push_back("r"); }), 3)}));
     EXPECT_EQ(runUntilIdle(1.0f / 60, 5), 1);
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "r", "r", "r"}));
     EXPECT_EQ(node_->getPosition(), Vec2(5, 6));
@@ -123,9 +125,10 @@ TEST_F(ActionTiming, ZeroLengthStepsAllCompleteInOneFrame) {
 TEST_F(ActionTiming, RepeatCarriesLeftOverTimeIntoTheNextRepetition) {
     std::vector<uint64_t> ends;
     uint64_t start = frame();
-    node_->runAction(Repeat::create(
-        Sequence::create({MoveBy::create(0.1, Vec2(1, 0)), CallFunc::create([&] { ends.push_back(frame() + 1 - start); })}),
-        7));
+    node_->runAction(Repeat::create(Sequence::create({MoveBy::create(0.1, Vec2(1, 0)), CallFunc::create([&] {
+                                                          ends.push_back(frame() + 1 - start);
+                                                      })}),
+                                    7));
     // Frames of 0.07 s: repetition k ends at 0.1 k s.
     EXPECT_EQ(runUntilIdle(0.07f, 20), 10);
     EXPECT_EQ(ends, (std::vector<uint64_t>{2, 3, 5, 6, 8, 9, 10}));
@@ -139,8 +142,8 @@ TEST_F(ActionTiming, RepeatCarriesLeftOverTimeIntoTheNextRepetition) {
 
 TEST_F(ActionTiming, RepeatForeverNeverFinishes) {
     int laps = 0, ticks = 0;
-    node_->runAction(RepeatForever::create(
-        Sequence::create({DelayTime::create(0.1), CallFunc::create([&] { ++laps; })})));
+    node_->runAction(
+        RepeatForever::create(Sequence::create({DelayTime::create(0.1), CallFunc::create([&] { ++laps; })})));
     // No length: once per frame, not in an endless loop.
     node_->runAction(RepeatForever::create(CallFunc::create([&] { ++ticks; })));
     EXPECT_EQ(runUntilIdle(1.0f / 60, 600), 0);

@@ -46,8 +46,8 @@ TEST_F(ActionValues, ToStartsFromTheCurrentValueAndByIsRelativeToIt) {
          [](Node* n) { return n->getScaleX(); }, 3, 4},
         {"scale by", [](Node* n) { n->setScale(2, 3); }, [] { return ScaleBy::create(1, 1.5f, 3); },
          [](Node* n) { return n->getScaleY(); }, 6, 9},
-        {"rotate to (no short cut)", [](Node* n) { n->setRotation(30); }, [] { return RotateTo::create(1, 390); },
-         [](Node* n) { return n->getRotation(); }, 210, 390},
+        {"rotate to (no short cut)", [](Node* n) { n->setRotation(30); },
+         [] { return RotateTo::create(1, 390); }, [](Node* n) { return n->getRotation(); }, 210, 390},
         {"rotate by", [](Node* n) { n->setRotation(-10); }, [] { return RotateBy::create(1, -80); },
          [](Node* n) { return n->getRotation(); }, -50, -90},
         {"fade to", [](Node* n) { n->setOpacity(55); }, [] { return FadeTo::create(1, 255); },
@@ -56,7 +56,11 @@ TEST_F(ActionValues, ToStartsFromTheCurrentValueAndByIsRelativeToIt) {
          [](Node* n) { return float(n->getOpacity()); }, 100, 0},
         {"fade in", [](Node* n) { n->setOpacity(0); }, [] { return FadeIn::create(1); },
          [](Node* n) { return float(n->getOpacity()); }, 128, 255},
-        {"tint to", [](Node* n) { n->setColor({200, 0, 10}); }, [] { return TintTo::create(1, 0, 100, 10); },
+        {"tint to",
+         [](Node* n) {
+             n->setColor({200, 0, 10});
+         },
+         [] { return TintTo::create(1, 0, 100, 10); },
          [](Node* n) { return float(n->getColor().r + n->getColor().g * 1000); }, 100 + 50000, 100000},
     };
     for (const Case& c : cases) {
@@ -106,7 +110,8 @@ TEST_F(ActionValues, OrbitScalesWidthByTheCosineKeepingItsSign) {
         float start, delta, progress, factor;
     };
     const Case cases[] = {
-        {0, 60, 1, 0.5f}, {0, 90, 1, 0}, {0, 180, 1, -1}, {0, 180, 0.5f, 0}, {0, 360, 1, 1}, {30, 30, 0.5f, 0.7071068f},
+        {0, 60, 1, 0.5f},  {0, 90, 1, 0},  {0, 180, 1, -1},
+        {0, 180, 0.5f, 0}, {0, 360, 1, 1}, {30, 30, 0.5f, 0.7071068f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << "+" << c.delta << " at " << c.progress);
@@ -195,8 +200,8 @@ TEST_F(ActionValues, EasesBendTheClockButKeepBothEnds) {
         SCOPED_TRACE(c.name);
         node_->setPosition(0, 0);
         // Through a sequence too: an eased sequence moves its children forward by progress.
-        RefPtr<IntervalAction> a = c.wrap(
-            Sequence::create({MoveBy::create(0.5, Vec2(50, 0)), MoveBy::create(0.5, Vec2(50, 0))}));
+        RefPtr<IntervalAction> a =
+            c.wrap(Sequence::create({MoveBy::create(0.5, Vec2(50, 0)), MoveBy::create(0.5, Vec2(50, 0))}));
         drive(a.get(), {0.25});
         EXPECT_NEAR(node_->getPositionX(), c.atQuarter, 1e-3);
         a->step(0.75);
