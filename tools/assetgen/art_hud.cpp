@@ -106,7 +106,6 @@ void bottomBar(Canvas& c) {
         c.fill(grow(slot, 3), pal::ink);
         c.fill(slot, vgrad(52, 144, rgb(0x7a4a24), rgb(0x5a3014)));
     }
-    c.fill(circle({541, 90}, 50), withAlpha(rgb(0x3a1a08), 0.55f));
 }
 
 void pausePanel(Canvas& c) { panel(c, 6, 6, c.width() - 12.0f, c.height() - 12.0f, rgb(0x2a8fe0), rgb(0xe8f6ff)); }

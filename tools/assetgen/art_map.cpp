@@ -17,19 +17,22 @@ void propIcon(Canvas& c, int type, float cx, float cy, float r);
 
 namespace {
 
-// Level buttons: a round stone with a coloured top; the number sits low on it.
+// Level buttons (80 x 90): a round medal on a small plaque. The number of an open
+// level sits on the medal; a locked or small-boss level shows it on the plaque.
 void levelButton(Canvas& c, Color col, bool horns) {
-    Shape base = ellipse({40, 62}, 36, 22);
-    c.soft(base, withAlpha(pal::ink, 0.35f), 8, 0, 4);
-    c.fill(grow(base, 3), pal::ink);
-    c.fill(base, vgrad(40, 84, darker(col, 0.2f), darker(col, 0.45f)));
-    Shape top = ellipse({40, 54}, 36, 22);
-    c.fill(grow(top, 3), pal::ink);
-    c.fill(top, vgrad(32, 76, lighter(col, 0.45f), col));
-    c.fill(ellipse({40, 48}, 22, 8), withAlpha(pal::white, 0.35f));
+    Shape plaque = roundRect(14, 64, 52, 22, 10);
+    c.soft(plaque, withAlpha(pal::ink, 0.35f), 6, 0, 3);
+    blob(c, plaque, rgb(0xc9803c), 3, false, false);
     if (horns)
         for (int side = -1; side <= 1; side += 2)
-            blob(c, polygon({{40 + side * 22.0f, 40}, {40 + side * 34.0f, 18}, {40 + side * 30.0f, 46}}), rgb(0xfff3d6), 2.5f, false, false);
+            blob(c, polygon({{40 + side * 16.0f, 12}, {40 + side * 34.0f, 0}, {40 + side * 30.0f, 24}}), rgb(0xfff3d6), 2.5f, false, false);
+    Shape disc = circle({40, 34}, 28);
+    c.soft(disc, withAlpha(pal::ink, 0.35f), 6, 0, 4);
+    c.fill(grow(disc, 3), pal::ink);
+    c.fill(translate(disc, 0, 3), darker(col, 0.4f));
+    c.fill(disc, linear3({0, 6}, {0, 62}, lighter(col, 0.45f), col, darker(col, 0.12f)));
+    c.fill(ring(circle({40, 34}, 22), 2.5f), withAlpha(pal::white, 0.45f));
+    c.gloss(disc, 0.45f);
 }
 
 void boosterIcon(Canvas& c, int type, float cx, float cy, float r) {
@@ -126,16 +129,20 @@ void buildMap(Build& b) {
         m.add("levelBack" + std::to_string(t) + ".png", 80, 90, [t](Canvas& c) { levelButton(c, rgb(typeCols[t]), t == 3); });
     m.add("levelBackLock.png", 80, 90, [](Canvas& c) {
         levelButton(c, rgb(0x9aa0b0), false);
-        iconLock(c, 40, 50, 14);
+        iconLock(c, 40, 36, 15);
     });
-    m.add("levelBackBoss.png", 120, 100, [](Canvas& c) {
-        Shape base = ellipse({60, 66}, 54, 28);
-        blob(c, base, rgb(0x8e44c9), 3.5f);
-        c.fill(ring(ellipse({60, 62}, 44, 20), 4), withAlpha(rgb(0xffc21a), 0.9f));
+    // The boss's place: a wide purple stage; the boss stands on it and a plaque shows the stars.
+    m.add("levelBackBoss.png", 80, 90, [](Canvas& c) {
+        Shape stage = ellipse({40, 62}, 38, 22);
+        c.soft(stage, withAlpha(pal::ink, 0.35f), 6, 0, 4);
+        c.fill(grow(stage, 3), pal::ink);
+        c.fill(translate(stage, 0, 5), rgb(0x5a2a8a));
+        c.fill(stage, vgrad(40, 84, rgb(0xc08ae8), rgb(0x8e44c9)));
+        c.fill(ring(ellipse({40, 60}, 30, 15), 3), withAlpha(rgb(0xffc21a), 0.9f));
     });
-    m.add("levelBackBoss1.png", 130, 130, [](Canvas& c) { bossIcon(c, 65, 70, 52); });
-    m.add("levelBackBoss2.png", 110, 44, [](Canvas& c) { blob(c, roundRect(6, 6, 98, 32, 16), rgb(0xfff3d6), 3, false, false); });
-    m.add("lock_boss.png", 40, 44, [](Canvas& c) { iconLock(c, 20, 24, 16); });
+    m.add("levelBackBoss1.png", 110, 110, [](Canvas& c) { bossIcon(c, 55, 62, 44); });
+    m.add("levelBackBoss2.png", 64, 28, [](Canvas& c) { blob(c, roundRect(3, 3, 58, 22, 11), rgb(0xfff3d6), 2.5f, false, false); });
+    m.add("lock_boss.png", 30, 34, [](Canvas& c) { iconLock(c, 15, 18, 12); });
     m.add("PassMarking_StarOpen.png", 34, 34, [](Canvas& c) { starIcon(c, 17, 18, 14, true); });
     m.add("PassMarking_StarClose.png", 34, 34, [](Canvas& c) { starIcon(c, 17, 18, 14, false); });
     m.add("tilizhimianban.png", 230, 76, [](Canvas& c) {

@@ -66,6 +66,8 @@ void decorate(Canvas& c, int chapter, const std::vector<P>& pts) {
         float d = roadDistance(pts, x, y);
         if (d < 110) continue;
         float k = hash(i, chapter * 7 + 3);
+        // Trees reach up: keep their crowns off the road too.
+        if (roadDistance(pts, x, y - 140) < 100) continue;
         if (chapter == 1) {
             if (d > 190) {
                 if (k < 0.3f) rock(c, x, y, 22 + 14 * k);

@@ -377,9 +377,11 @@ void statueIcon(Canvas& c, float cx, float cy, float r) {
 }
 void iceBlock(Canvas& c, float cx, float cy, float r, int layers) {
     Shape s = roundRect(cx - r, cy - r, 2 * r, 2 * r, r * 0.22f);
-    float a = 0.28f + 0.13f * layers;
-    c.fill(grow(s, 2.5f), withAlpha(rgb(0x2e7fc4), 0.9f));
-    c.fill(s, linear({cx - r, cy - r}, {cx + r, cy + r}, withAlpha(rgb(0xe8fbff), a + 0.15f), withAlpha(rgb(0x7cc8f0), a)));
+    // Clear in the middle so the bird under it stays readable; frost gathers at the rim.
+    float a = 0.12f + 0.08f * layers;
+    c.fill(ring(s, 5), withAlpha(rgb(0x2e7fc4), 0.9f));
+    c.fill(s, linear({cx - r, cy - r}, {cx + r, cy + r}, withAlpha(rgb(0xe8fbff), a + 0.2f), withAlpha(rgb(0x7cc8f0), a)));
+    c.fill(ring(roundRect(cx - r + 5, cy - r + 5, 2 * r - 10, 2 * r - 10, r * 0.18f), 6), withAlpha(rgb(0xe8fbff), 0.35f + 0.1f * layers));
     // Thicker ice shows more frosted bands and cracks.
     for (int i = 0; i < layers; ++i) {
         float in = r * (0.16f + 0.2f * i);
