@@ -24,9 +24,21 @@ bool GameMap::init(const std::string& json) {
     return parseLevelJson(json);
 }
 
-// The pieces' cannon animations belong to the board controller, which removes
-// them before it lets the map go; the pieces themselves go with the lists.
-GameMap::~GameMap() = default;
+// A cannon's two cells share one animation: it is cleaned once, through the
+// lower cell, and the upper cell forgets it.
+GameMap::~GameMap() {
+    std::vector<AAObject*> cannons;
+    for (const auto& node : mNodeArray) {
+        if (node && node->getNodeType() == NodeType::CannonBottom && node->getAaCannon()) {
+            cannons.push_back(node->getAaCannon());
+            node->cleanAACannon();
+        }
+    }
+    for (const auto& node : mNodeArray) {
+        if (node && std::find(cannons.begin(), cannons.end(), node->getAaCannon()) != cannons.end())
+            node->setAaCannon(nullptr);
+    }
+}
 
 GameNode* GameMap::getNode(const MapCoordinate& c) const {
     if (!isOnBoard(c)) return nullptr;

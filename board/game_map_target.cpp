@@ -89,9 +89,8 @@ void GameMap::clearNode(const MapCoordinate& c) {
     GameNode* node = getNode(c);
     if (!node) return;
     clearNodeTarget(node);
-    // A guard's idle animation is drawn under its body and leaves with it; the
-    // board controller, which made the timeline object, deletes that.
     if (vx::Node* body = node->getBody()) {
+        if (node->isGuard()) node->cleanAAGuard();
         body->removeFromParent();
         node->setBody(nullptr);
     }

@@ -10,6 +10,89 @@ bool GameNode::init(NodeType type, MapCoordinate position) {
     return true;
 }
 
+GameNode::~GameNode() {
+    cleanAll();
+    cleanAAGuard();
+}
+
+void GameNode::cleanObject(AAObject*& object) {
+    if (!object) return;
+    object->stopDefaultAction();
+    if (vx::Node* root = object->getRootNode()) root->removeFromParent();
+    delete object;
+    object = nullptr;
+}
+
+void GameNode::cleanAABody() {
+    cleanObject(mAaBody);
+}
+void GameNode::cleanAALight() {
+    cleanObject(mAaLight);
+}
+void GameNode::cleanAARowArrow() {
+    cleanObject(mAaRowArrow);
+}
+void GameNode::cleanAARowArrow2() {
+    cleanObject(mAaRowArrow2);
+}
+void GameNode::cleanAAColArrow() {
+    cleanObject(mAaColArrow);
+}
+void GameNode::cleanAAColArrow2() {
+    cleanObject(mAaColArrow2);
+}
+void GameNode::cleanAABoomRowLight() {
+    cleanObject(mAaBoomRowLight);
+}
+void GameNode::cleanAABoomColLight() {
+    cleanObject(mAaBoomColLight);
+}
+void GameNode::cleanAABoomBird() {
+    cleanObject(mAaBoomBird);
+}
+void GameNode::cleanAAAni() {
+    cleanObject(mAaAni);
+}
+void GameNode::cleanAABoomBoomObject() {
+    cleanObject(mAaBoomBoomObject);
+}
+void GameNode::cleanAABoomOverObject() {
+    cleanObject(mAaBoomOverObject);
+}
+void GameNode::cleanAAGuard() {
+    cleanObject(mAaGuardObject);
+}
+void GameNode::cleanAANineBack() {
+    cleanObject(mAaNineBack);
+}
+void GameNode::cleanAANineBack2() {
+    cleanObject(mAaNineBack2);
+}
+void GameNode::cleanAANineFront() {
+    cleanObject(mAaNineFront);
+}
+void GameNode::cleanAACannon() {
+    cleanObject(mAaCannon);
+}
+
+void GameNode::cleanAll() {
+    cleanAABody();
+    cleanAALight();
+    cleanAARowArrow();
+    cleanAARowArrow2();
+    cleanAAColArrow();
+    cleanAAColArrow2();
+    cleanAABoomRowLight();
+    cleanAABoomColLight();
+    cleanAABoomBird();
+    cleanAAAni();
+    cleanAABoomBoomObject();
+    cleanAABoomOverObject();
+    cleanAANineBack();
+    cleanAANineBack2();
+    cleanAANineFront();
+}
+
 bool GameNode::isBird() const {
     int t = static_cast<int>(mNodeType);
     return t >= 0 && t < kBirdColourCount;

@@ -8,14 +8,16 @@
 #include "board/board_types.h"
 #include "engine/base/ref.h"
 #include "engine/scene/node.h"
+#include "timeline/aa_object.h"
 
-class AAObject;
-
-class GameNode : public vx::Ref {
+// A piece is the delegate of its own animations and keeps every hook as it is.
+class GameNode : public vx::Ref, public AAObjectDelegate {
 public:
     static GameNode* create(NodeType type, MapCoordinate position);
     bool init(NodeType type, MapCoordinate position);
-    ~GameNode() override = default;
+    // Cleans every animation but the cannon's, which the map cleans once for
+    // both cells of a cannon.
+    ~GameNode() override;
 
     // The colour a super bird clears when it is set off.
     BOARD_PROPERTY(NodeType, BoomMeNodeType, NodeType::Empty)
@@ -54,8 +56,8 @@ public:
     BOARD_PROPERTY(int, RunCount, 0)
     BOARD_PROPERTY(bool, RunAlready, false)
 
-    // Timeline objects that animate the piece. The board controller creates
-    // and cleans them; a board without display leaves them empty.
+    // Timeline objects that animate the piece, owned by it. The board
+    // controller creates them; a board without display leaves them empty.
     BOARD_PROPERTY(AAObject*, AaBody, nullptr)
     BOARD_PROPERTY(AAObject*, AaLight, nullptr)
     BOARD_PROPERTY(AAObject*, AaRowArrow, nullptr)
@@ -94,4 +96,28 @@ public:
     // Sprite-frame names of the piece's picture and of its ice cover.
     std::string getNodeFileName() const;
     std::string getCoverNodeFileName() const;
+
+    // Each stops its animation, takes its root node off the board and deletes it.
+    void cleanAABody();
+    void cleanAALight();
+    void cleanAARowArrow();
+    void cleanAARowArrow2();
+    void cleanAAColArrow();
+    void cleanAAColArrow2();
+    void cleanAABoomRowLight();
+    void cleanAABoomColLight();
+    void cleanAABoomBird();
+    void cleanAAAni();
+    void cleanAABoomBoomObject();
+    void cleanAABoomOverObject();
+    void cleanAAGuard();
+    void cleanAANineBack();
+    void cleanAANineBack2();
+    void cleanAANineFront();
+    void cleanAACannon();
+    // Every animation except the guard's and the cannon's.
+    void cleanAll();
+
+private:
+    static void cleanObject(AAObject*& object);
 };

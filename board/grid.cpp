@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/runtime/director.h"
+#include "engine/scene/label.h"
 
 namespace {
 
@@ -79,4 +80,16 @@ vx::Vec2 Grid::layerPositionFromMapCoordinate(const MapCoordinate& c) const {
 
 MapCoordinate Grid::mapCoordinateFromLayerPosition(const vx::Vec2& p) const {
     return mapCoordinateFromGridPosition(convertToGridPosition(p));
+}
+
+void Grid::drawCoordinateNumbers(float fontSize, vx::Node* layer) const {
+    if (!layer) return;
+    for (int x = 0; x < mSize.width; ++x)
+        for (int y = 0; y < mSize.height; ++y) {
+            std::string text = std::to_string(x) + "," + std::to_string(y);
+            if (vx::LabelTTF* label = vx::LabelTTF::create(text, "Arial", fontSize)) {
+                label->setPosition(layerPositionFromMapCoordinate({x, y}));
+                layer->addChild(label);
+            }
+        }
 }

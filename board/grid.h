@@ -6,6 +6,7 @@
 #include "board/board_types.h"
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
+#include "engine/scene/node.h"
 
 class Grid : public vx::Ref {
 public:
@@ -28,6 +29,8 @@ public:
     vx::Vec2 convertToGridPosition(const vx::Vec2& p) const { return p - origin; }
     vx::Vec2 layerPositionFromMapCoordinate(const MapCoordinate& c) const;
     MapCoordinate mapCoordinateFromLayerPosition(const vx::Vec2& p) const;
+    // Debugging aid: an "x,y" label on every cell of the board layer.
+    void drawCoordinateNumbers(float fontSize, vx::Node* layer) const;
 
 private:
     vx::Vec2 origin;

@@ -2,6 +2,10 @@
 #include "board/game_node.h"
 
 #include <gtest/gtest.h>
+#include <json/json.h>
+
+#include "board/game_map.h"
+#include "timeline/aa_object.h"
 
 namespace {
 
@@ -108,4 +112,67 @@ TEST(GameNode, PictureNames) {
     EXPECT_EQ(piece(NodeType::Bird0, CoverType::Ice1)->getCoverNodeFileName(), "Congelation1.png");
     EXPECT_EQ(piece(NodeType::Bird0, CoverType::Ice3)->getCoverNodeFileName(), "Congelation3.png");
     EXPECT_EQ(piece(NodeType::Bird0)->getCoverNodeFileName(), "debug.png");
+}
+
+namespace {
+
+// A one-layer animation whose root node hangs under `parent`.
+AAObject* animationUnder(vx::Node* parent) {
+    auto* object = new AAObject();
+    const char* doc =
+        R"([{"index":1,"parent":-1,"inpoint":0,"outpoint":1,"filename":"layer1","comment":["type:3"]}])";
+    EXPECT_TRUE(object->initWithStrAndSheetFileSoundFolderDelegate(doc, "", nullptr));
+    if (object->getRootNode()) parent->addChild(object->getRootNode());
+    return object;
+}
+
+}  // namespace
+
+TEST(GameNode, CleaningAnAnimationTakesItOffTheBoard) {
+    vx::RefPtr<vx::Node> board(vx::Node::create());
+    {
+        auto n = piece(NodeType::Guard);
+        n->setAaLight(animationUnder(board.get()));
+        n->setAaNineFront(animationUnder(board.get()));
+        n->setAaGuardObject(animationUnder(board.get()));
+        ASSERT_EQ(board->getChildrenCount(), 3u);
+        n->cleanAALight();
+        EXPECT_EQ(n->getAaLight(), nullptr);
+        EXPECT_EQ(board->getChildrenCount(), 2u);
+        n->cleanAALight();  // twice is harmless
+        n->cleanAll();      // leaves the guard's own animation
+        EXPECT_EQ(n->getAaNineFront(), nullptr);
+        EXPECT_NE(n->getAaGuardObject(), nullptr);
+        EXPECT_EQ(board->getChildrenCount(), 1u);
+        vx::AutoreleasePool::current().drain();  // the creator's reference
+    }
+    // The piece going cleans the guard animation too.
+    EXPECT_EQ(board->getChildrenCount(), 0u);
+}
+
+TEST(GameNode, TheMapCleansACannonOnceForBothCells) {
+    vx::RefPtr<vx::Node> board(vx::Node::create());
+    vx::RefPtr<GameNode> top;
+    {
+        Json::Value root(Json::objectValue);
+        root["visibleSize"]["width"] = 1;
+        root["visibleSize"]["height"] = 2;
+        root["tiles"] = Json::Value(Json::arrayValue);
+        root["pieces"] = Json::Value(Json::arrayValue);
+        for (const char* code : {"U", "V"}) {
+            Json::Value row(Json::arrayValue);
+            row.append(code);
+            root["pieces"].append(row);
+            root["tiles"].append(Json::Value(Json::arrayValue));
+        }
+        vx::RefPtr<GameMap> map(GameMap::createFromJson(Json::FastWriter().write(root)));
+        ASSERT_TRUE(map);
+        AAObject* cannon = animationUnder(board.get());
+        map->getNode({0, 0})->setAaCannon(cannon);
+        map->getNode({0, 1})->setAaCannon(cannon);
+        top = map->getNode({0, 1});  // outlives the map
+        vx::AutoreleasePool::current().drain();
+    }
+    EXPECT_EQ(board->getChildrenCount(), 0u);
+    EXPECT_EQ(top->getAaCannon(), nullptr);
 }

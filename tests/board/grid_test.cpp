@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/director.h"
+#include "engine/scene/label.h"
 
 TEST(Grid, CellCentresAndBack) {
     vx::RefPtr<Grid> grid(Grid::create({7, 9}, 21, GridAlignType::Origin, {10, 20}));
@@ -37,4 +38,21 @@ TEST(Grid, AlignTypesPlaceTheOrigin) {
         EXPECT_EQ(grid->getSize(), (MapSize{7, 9}));
     }
     EXPECT_FALSE(Grid::create({7, 9}, 0, GridAlignType::Origin, {}));
+}
+
+TEST(Grid, CoordinateNumbersLabelEveryCell) {
+    vx::RefPtr<Grid> grid(Grid::create({3, 2}, 21, GridAlignType::Origin, {10, 0}));
+    vx::RefPtr<vx::Node> layer(vx::Node::create());
+    grid->drawCoordinateNumbers(12, layer.get());
+    ASSERT_EQ(layer->getChildrenCount(), 6u);
+    bool found = false;
+    for (vx::Node* child : layer->getChildren()) {
+        auto* label = dynamic_cast<vx::LabelTTF*>(child);
+        ASSERT_NE(label, nullptr);
+        if (label->getString() == "2,1") {
+            found = true;
+            EXPECT_EQ(label->getPosition(), grid->layerPositionFromMapCoordinate({2, 1}));
+        }
+    }
+    EXPECT_TRUE(found);
 }
