@@ -21,6 +21,7 @@ protected:
         Director::instance().runWithScene(scene_.get());
     }
     void TearDown() override {
+        Director::instance().getActionManager().setSpeed(1);
         scene_ = nullptr;
         Director::instance().reset();
     }
@@ -117,6 +118,19 @@ TEST_F(ActionRunning, ActionsMayStopOrRemoveTheirOwnNodeMidFrame) {
 }
 
 // Counts calls that reach it after its destructor has begun (statics only then).
+TEST_F(ActionRunning, ManagerSpeedScalesEveryActionsTime) {
+    ActionManager& manager = Director::instance().getActionManager();
+    Node* fast = Node::create();
+    scene_->addChild(fast);
+    int calls = 0;
+    fast->runAction(Sequence::create({DelayTime::create(1.0), CallFunc::create([&] { ++calls; })}));
+    manager.setSpeed(2);
+    frames(29);
+    EXPECT_EQ(calls, 0);
+    frames(1);  // 30 frames of 1/60 s at double speed make the second
+    EXPECT_EQ(calls, 1);
+}
+
 struct FrameNode : Node, FrameDisplay {
     static inline int dying = 0, touchedWhileDying = 0;
     ~FrameNode() override { ++dying; }
