@@ -60,8 +60,23 @@ float roadDistance(const std::vector<P>& pts, float x, float y) {
     return best;
 }
 
+// Small marks that give the ground some grain: grass tufts or sand ripples.
+void groundGrain(Canvas& c, int chapter, const std::vector<P>& pts) {
+    for (int i = 0; i < 700; ++i) {
+        float x = hash(i, chapter * 13 + 5) * kW, y = hash(i, chapter * 13 + 6) * kH;
+        if (roadDistance(pts, x, y) < 40) continue;
+        if (chapter == 3) {
+            c.fill(intersect(ring(ellipse({x, y}, 16, 5), 2), roundRect(x - 20, y - 8, 40, 8, 0)), withAlpha(rgb(0xc89048), 0.45f));
+        } else if (chapter == 2 || roadDistance(pts, x, y) < 100) {
+            Color g = withAlpha(darker(rgb(chapter == 2 ? 0x6ac04a : 0x8fd870), 0.25f), 0.7f);
+            for (int k = -1; k <= 1; ++k) c.fill(capsule({x + k * 4.0f, y}, {x + k * 6.0f, y - 9 + std::abs(k) * 3.0f}, 1.3f), g);
+        }
+    }
+}
+
 void decorate(Canvas& c, int chapter, const std::vector<P>& pts) {
-    for (int i = 0; i < 160; ++i) {
+    int tries = chapter == 2 ? 420 : 200;
+    for (int i = 0; i < tries; ++i) {
         float x = hash(i, chapter * 7 + 1) * kW, y = 60 + hash(i, chapter * 7 + 2) * (kH - 120);
         float d = roadDistance(pts, x, y);
         if (d < 110) continue;
@@ -75,7 +90,7 @@ void decorate(Canvas& c, int chapter, const std::vector<P>& pts) {
             } else if (k < 0.5f) palm(c, x, y, 120 + 60 * k);
             else bush(c, x, y, 22, rgb(0x4fb83a));
         } else if (chapter == 2) {
-            if (k < 0.55f) pine(c, x, y, 110 + 80 * k);
+            if (k < 0.55f) pine(c, x, y, 90 + 70 * k);
             else if (k < 0.8f) bush(c, x, y, 26, rgb(0x3f9a3a));
             else flower(c, x, y, 9, k < 0.9f ? rgb(0xff7ec0) : pal::white);
         } else {
@@ -98,7 +113,15 @@ Canvas drawChapter(int chapter) {
         c.fill(roadShape(pts, 112), rgb(0x8fd870), 10);
     } else if (chapter == 2) {
         sky(c, rgb(0x7ed06a), rgb(0x62c04a));
-        c.fill(ellipse({kLeft + 598 * kUnit + 60, kH - 1233 * kUnit + 10}, 120, 60), vgrad(0, kH, rgb(0x5fd3f5), rgb(0x1f8fd8)));
+        // The frog's pond.
+        P pond{kLeft + 598 * kUnit + 50, kH - 1233 * kUnit + 14};
+        c.fill(ellipse(pond, 128, 66), rgb(0x8a6a3a));
+        c.fill(ellipse(pond, 120, 60), vgrad(pond.y - 60, pond.y + 60, rgb(0x7fdcf8), rgb(0x2a90d8)));
+        for (int i = 0; i < 3; ++i)
+            c.fill(subtract(ellipse({pond.x - 60 + i * 55.0f, pond.y - 10 + (i % 2) * 24.0f}, 20, 11),
+                            polygon({{pond.x - 60 + i * 55.0f, pond.y - 10 + (i % 2) * 24.0f}, {pond.x - 30 + i * 55.0f, pond.y - 20 + (i % 2) * 24.0f},
+                                     {pond.x - 30 + i * 55.0f, pond.y - 4 + (i % 2) * 24.0f}})),
+                   rgb(0x4fb83a));
     } else {
         sky(c, rgb(0xf6d48a), rgb(0xf0c070));
         for (int i = 0; i < 40; ++i)
@@ -107,11 +130,13 @@ Canvas drawChapter(int chapter) {
         c.fill(ellipse({kLeft + 110 * kUnit, kH - 1400 * kUnit}, 90, 44), rgb(0x3fb6f2));  // an oasis
         palm(c, kLeft + 60 * kUnit, kH - 1380 * kUnit, 130);
     }
-    decorate(c, chapter, pts);
+    groundGrain(c, chapter, pts);
     // The road: a dark rim, a light top and stepping stones along it.
-    Color road = chapter == 1 ? rgb(0xfff0c0) : chapter == 2 ? rgb(0xd8a868) : rgb(0xc8b090);
-    c.fill(roadShape(pts, 26), withAlpha(darker(road, 0.45f), 0.9f), 2);
-    c.fill(roadShape(pts, 21), road, 2);
+    Color road = chapter == 1 ? rgb(0xfff0c0) : chapter == 2 ? rgb(0xe0b070) : rgb(0xf4e6c8);
+    Shape roadBand = roadShape(pts, 24);
+    c.soft(roadBand, withAlpha(pal::ink, 0.25f), 10, 0, 5);
+    c.fill(grow(roadBand, 3), withAlpha(darker(road, 0.55f), 0.95f), 1.5f);
+    c.fill(roadBand, road, 1.5f);
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
         float len = std::hypot(pts[i + 1].x - pts[i].x, pts[i + 1].y - pts[i].y);
         for (float t = 30; t < len - 30; t += 34) {
@@ -121,6 +146,7 @@ Canvas drawChapter(int chapter) {
     }
     // A pad under every level place.
     for (auto& p : pts) c.fill(ellipse({p.x, p.y + 26}, 46, 20), withAlpha(pal::ink, 0.18f), 4);
+    decorate(c, chapter, pts);
     return c;
 }
 
