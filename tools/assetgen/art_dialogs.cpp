@@ -1,4 +1,5 @@
 // End-of-level dialogs (win and fail), the tutorial's pieces and the shops.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -59,7 +60,10 @@ void buildDialogs(Build& b) {
             w.add(n, 230, 96, [bt, pressed](Canvas& c) {
                 button(c, "", bt.col, pressed != 0);
                 bt.icon(c, 52, 42 + pressed * 3.0f, 22);
-                captionAt(c, bt.text, 135, 42 + pressed * 3.0f, 38, pal::white, lighter(bt.col, 0.7f), darker(bt.col, 0.55f));
+                TextStyle st;
+                st.size = 36;
+                float fit = std::min(36.0f, 36.0f * 130 / std::max(1.0f, textWidth(bt.text, st)));
+                captionAt(c, bt.text, 145, 42 + pressed * 3.0f, fit, pal::white, lighter(bt.col, 0.7f), darker(bt.col, 0.55f));
             });
         }
     }

@@ -26,10 +26,14 @@ void background(Canvas& c) {
     cloud(c, 600, 320, 180);
     cloud(c, 420, 90, 140, 0.8f);
     hills(c, h * 0.68f, 30, 0.008f, 1, rgb(0x8fd870));
+    logo(c, w / 2, h * 0.34f, 1.0f);
+    // The birds sit on the crest of the first hill.
+    for (int n = 0; n < 7; ++n) {
+        float x = 90.0f + n * 90;
+        birdIcon(c, n, x, h * 0.68f + 30 * std::sin(x * 0.008f + 1) - 34, 84, n % 3 == 0 ? 2 : 0);
+    }
     hills(c, h * 0.76f, 22, 0.011f, 3, rgb(0x62c93a));
     hills(c, h * 0.86f, 18, 0.014f, 5, rgb(0x4fb83a));
-    logo(c, w / 2, h * 0.34f, 1.0f);
-    for (int n = 0; n < 7; ++n) birdIcon(c, n, 90.0f + n * 90, h * 0.62f - (n % 2) * 24, 84, n % 3 == 0 ? 2 : 0);
 }
 
 void letter(Canvas& c, const std::string& ch, Color col) {

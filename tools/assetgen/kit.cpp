@@ -200,6 +200,16 @@ void caption(Canvas& c, const std::string& text, float size, Color top, Color bo
     captionAt(c, text, c.width() / 2.0f, c.height() / 2.0f, size, top, bottom, outline);
 }
 void captionAt(Canvas& c, const std::string& text, float cx, float cy, float size, Color top, Color bottom, Color outline) {
+    // Shrink the text until it fits inside the picture around its centre, outline included.
+    TextStyle st;
+    st.size = size;
+    float room = 2 * std::min(cx, c.width() - cx) - 10;
+    for (int i = 0; i < 12; ++i) {
+        float w = textWidth(text, st) + 2.5f * std::max(2.0f, st.size * 0.12f);
+        if (w <= room || st.size < 10) break;
+        st.size *= std::max(0.7f, room / w);
+    }
+    size = st.size;
     label(c, text, cx, cy, size, top, bottom, outline, std::max(2.0f, size * 0.12f));
 }
 
