@@ -3,7 +3,9 @@
 // (or loops) the way its caller relies on.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -113,33 +115,109 @@ TEST(AnimationDocs, LookupsAndFinishMatchTheirCallers) {
                 EXPECT_TRUE(tc::hasTag(doc, std::stoi(q.substr(4)))) << r.path << " lacks " << q;
             } else if (q.rfind("name:", 0) == 0) {
                 EXPECT_TRUE(tc::hasName(doc, q.substr(5))) << r.path << " lacks " << q;
-            } else {
+            } else if (q.rfind("screen:", 0) != 0) {
                 ADD_FAILURE() << r.path << ": unknown requirement " << q;
             }
         }
     }
 }
 
-// Frames of our own effects are drawn by the picture builder from the request list.
-TEST(AnimationDocs, EveryEffectFrameIsRequested) {
+namespace {
+
+struct FrameInfo {
+    int w = 0, h = 0;
+    std::vector<std::string> sheets;  // relative to the resolution folder
+};
+
+std::map<std::string, FrameInfo> frameTable() {
+    std::map<std::string, FrameInfo> t;
     std::string text;
-    ASSERT_TRUE(at::readFile(at::sourcePath("assets/frames-extra-requests.txt"), text));
-    std::set<std::string> requested;
+    at::readFile(at::sourcePath("assets/docs/frames.txt"), text);
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream ss(line);
-        std::string name;
-        if (ss >> name && name[0] != '#') requested.insert(name);
+        std::string name, sheets;
+        FrameInfo f;
+        if (!(ss >> name) || name[0] == '#' || !(ss >> f.w >> f.h >> sheets)) continue;
+        std::istringstream list(sheets);
+        std::string one;
+        while (std::getline(list, one, ',')) f.sheets.push_back(one);
+        t[name] = f;
+    }
+    return t;
+}
+
+// The size a built sheet gives a frame ("sourceSize"), or false when it lacks it.
+bool sheetFrameSize(const std::string& plist, const std::string& name, int& w, int& h) {
+    size_t k = plist.find("<key>" + name + "</key>");
+    if (k == std::string::npos) return false;
+    size_t s = plist.find("<key>sourceSize</key>", k);
+    size_t b = plist.find('{', s);
+    return s != std::string::npos && b != std::string::npos && std::sscanf(plist.c_str() + b, "{%d,%d}", &w, &h) == 2;
+}
+
+std::string sheetName(const std::string& path) {
+    std::string base = path.substr(path.rfind('/') + 1);
+    return base.substr(0, base.find('.'));
+}
+
+// The sprite sheets each screen has loaded while it plays its documents.
+const std::map<std::string, std::set<std::string>>& screenSheets() {
+    static const std::map<std::string, std::set<std::string>> s = {
+        {"level", {"specialEffect", "getItem", "egypt", "super", "guardAni", "light", "Bird", "tip", "addSteps",
+                   "buyDiamondItem", "boss", "bottom", "topUI", "BirdAni", "specialBird1", "specialBird2", "specialBird3",
+                   "time", "tiles", "fail", "win", "cannon", "coinItemGrass", "coinItemScore", "shop", "gold", "lessFive",
+                   "playLevel", "shell", "guide", "level1", "level2", "level3", "shop_new"}},
+        {"map", {"mapImage", "levelAni", "coin", "shop", "tip", "noHearts", "gift", "enter", "guide", "signIn", "shop_new",
+                 "Bird", "challenge", "propItem"}},
+        {"menu", {"main", "Bird"}},
+        {"loading", {"loadingS"}},
+    };
+    return s;
+}
+
+}  // namespace
+
+TEST(AnimationDocs, FramesComeFromTheSheetsTheirScreenLoads) {
+    auto table = frameTable();
+    ASSERT_FALSE(table.empty());
+    std::string requests;
+    ASSERT_TRUE(at::readFile(at::sourcePath("assets/frames-extra-requests.txt"), requests));
+    // The sizes the documents were scaled for are the sizes the pictures have.
+    for (auto& [name, f] : table) {
+        bool requested = requests.find("\n" + name + " ") != std::string::npos;
+        for (auto& sheet : f.sheets) {
+            std::string plist;
+            int w = 0, h = 0;
+            bool drawn = at::readFile(at::assetRoot() + "/iphone-hd/" + sheet, plist) && sheetFrameSize(plist, name, w, h);
+            if (!drawn) {
+                EXPECT_TRUE(requested) << name << " is neither in " << sheet << " nor requested";
+                continue;
+            }
+            EXPECT_EQ(w, f.w) << name << " in " << sheet;
+            EXPECT_EQ(h, f.h) << name << " in " << sheet;
+        }
     }
     for (auto& r : at::loadRequired()) {
         Json::Value doc;
         if (r.kind != "doc" || !loadDoc(r.path, doc)) continue;
         std::vector<std::string> frames;
         tc::spriteFrames(doc, frames);
-        for (auto& f : frames)
-            if (f.rfind("fx_", 0) == 0) {
-                EXPECT_TRUE(requested.count(f)) << r.path << " uses unrequested frame " << f;
+        for (auto& q : r.reqs) {
+            if (q.rfind("screen:", 0) != 0) continue;
+            auto screen = screenSheets().find(q.substr(7));
+            ASSERT_NE(screen, screenSheets().end()) << r.path << ": unknown " << q;
+            for (auto& frame : frames) {
+                auto it = table.find(frame);
+                if (it == table.end()) {
+                    ADD_FAILURE() << r.path << " uses " << frame << ", which assets/docs/frames.txt lacks";
+                    continue;
+                }
+                bool loaded = false;
+                for (auto& sheet : it->second.sheets) loaded = loaded || screen->second.count(sheetName(sheet));
+                EXPECT_TRUE(loaded) << r.path << ": " << frame << " is in no sheet the " << screen->first << " screen loads";
             }
+        }
     }
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
 
 namespace docs {
 
@@ -37,7 +40,61 @@ Json::Value track(const std::vector<K>& keys, F value) {
     return arr;
 }
 
+struct FrameSize {
+    double w, h;
+};
+std::map<std::string, FrameSize>& frameTable() {
+    static std::map<std::string, FrameSize> t;
+    return t;
+}
+std::vector<std::string>& unknown() {
+    static std::vector<std::string> u;
+    return u;
+}
+
 }  // namespace
+
+bool loadFrameSizes(const std::string& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        std::istringstream ss(line);
+        std::string name;
+        double w = 0, h = 0;
+        if (!(ss >> name) || name[0] == '#') continue;
+        if (!(ss >> w >> h) || w <= 0 || h <= 0) {
+            error = path + ":" + std::to_string(n) + ": expected 'name widthPx heightPx sheet'";
+            return false;
+        }
+        frameTable()[name] = {w / 2.0, h / 2.0};  // pictures are drawn at content scale 2
+    }
+    return true;
+}
+
+const std::vector<std::string>& unknownFrames() { return unknown(); }
+
+// Scale factors that make the frame show at the layer's size (when one was set).
+void Layer::fitFrame(double& fx, double& fy, double& w, double& h) const {
+    fx = fy = 1;
+    w = w_;
+    h = h_;
+    if (kind_ != Kind::Sprite) return;
+    auto it = frameTable().find(file_);
+    if (it == frameTable().end()) {
+        if (std::find(unknown().begin(), unknown().end(), file_) == unknown().end()) unknown().push_back(file_);
+        return;
+    }
+    if (w_ != 0) fx = w_ / it->second.w;  // a negative size mirrors the frame
+    if (h_ != 0) fy = h_ / it->second.h;
+    w = it->second.w;
+    h = it->second.h;
+}
 
 Layer::Layer(Kind kind, std::string file) : kind_(kind), file_(std::move(file)) {}
 
@@ -181,6 +238,8 @@ Json::Value Layer::toJson(int index, double docEnd, bool finishing) const {
 
     Layer l = *this;
     if (finishing && !endless_) l.padTo(out, true);
+    double fx, fy, fw, fh;
+    fitFrame(fx, fy, fw, fh);
 
     Json::Value init(Json::objectValue);
     Json::Value pos(Json::objectValue);
@@ -194,13 +253,13 @@ Json::Value Layer::toJson(int index, double docEnd, bool finishing) const {
     init["Camerax"] = pct(camX_);
     init["Cameraz"] = pct(camZ_);
     Json::Value sc(Json::arrayValue);
-    sc.append(pct(l.sx_));
-    sc.append(pct(l.sy_));
+    sc.append(pct(l.sx_ * fx));
+    sc.append(pct(l.sy_ * fy));
     init["Scale"] = sc;
     init["Opacity"] = pct(l.alpha_);
     v["propertyInit"] = init;
-    v["width"] = round3(w_);
-    v["height"] = round3(h_);
+    v["width"] = round3(fw);
+    v["height"] = round3(fh);
 
     const auto& pk = l.pos_keys_;
     if (pk.size() >= 2) {
@@ -215,8 +274,8 @@ Json::Value Layer::toJson(int index, double docEnd, bool finishing) const {
     if (l.scale_keys_.size() >= 2) {
         v["scale"] = track(l.scale_keys_, [&](size_t i) {
             Json::Value a(Json::arrayValue);
-            a.append(pct(l.scale_keys_[i].x));
-            a.append(pct(l.scale_keys_[i].y));
+            a.append(pct(l.scale_keys_[i].x * fx));
+            a.append(pct(l.scale_keys_[i].y * fy));
             return a;
         });
     }

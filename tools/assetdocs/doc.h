@@ -79,6 +79,7 @@ public:
 
 private:
     void padTo(double end, bool addHold);
+    void fitFrame(double& fx, double& fy, double& w, double& h) const;
 
     Kind kind_ = Kind::Sprite;
     std::string file_;
@@ -114,6 +115,13 @@ struct Doc {
 };
 
 using DocSet = std::map<std::string, Doc>;
+
+// Native sizes (points) of the sprite frames the documents use, read from
+// assets/docs/frames.txt ("name widthPx heightPx sheet"). A sprite's size() is the
+// size it should show at; its scales are written relative to the frame's own size.
+bool loadFrameSizes(const std::string& path, std::string& error);
+// Frames a document used that the table lacks (the build fails on any).
+const std::vector<std::string>& unknownFrames();
 
 // Each group adds its documents, keyed by their path under the animation folder.
 void addBoardDocs(DocSet& set);

@@ -46,25 +46,27 @@ Doc settings(bool open) {
     return d;
 }
 
-Doc title() {
+// The start button: the menu finds its node by name and hit-tests its bounds.
+Doc startButton() {
     Doc d;
     d.loops = true;
-    d.add(sprite("fx_glow.png").size(40, 40).additive().scale(420, 200).fade({{0, 30}, {0.9, 70}, {1.8, 30}}).forever(1.8));
-    // The start button: the menu finds this node by name and hit-tests its bounds.
-    d.add(sprite("MainMenuFight_Beginning_B.png").size(150, 60).zoomU({{0, 100}, {0.9, 106}, {1.8, 100}}).forever(1.8));
-    d.add(sprite("fx_spark.png").size(16, 16).additive().at(58, 20)
+    d.add(sprite("MainMenuFight_Beginning_B.png").zoomU({{0, 100}, {0.9, 106}, {1.8, 100}}).forever(1.8));
+    d.add(sprite("title_sparkle.png").size(24, 24).additive().at(58, 20)
               .zoomU({{0, 0}, {1.2, 0}, {1.45, 120}, {1.8, 0}}).turn({{0, 0}, {1.8, 120}}).forever(1.8));
     return d;
 }
 
-Doc twinkles() {  // played at the screen origin over the menu background
+// The title, played at the screen origin: the logo bobs under twinkling stars.
+Doc title() {
     Doc d;
     d.loops = true;
+    d.add(sprite("title_logo.png").at(160, 380).moveLine({{0, {160, 380}}, {1.5, {160, 386}}, {3.0, {160, 380}}})
+              .zoomU({{0, 100}, {1.5, 102}, {3.0, 100}}).forever(3.0));
     const Pt spots[] = {{40, 430}, {110, 455}, {200, 420}, {280, 445}, {65, 350}, {250, 360}, {160, 470}};
     int i = 0;
     for (auto& p : spots) {
         double period = 2.0 + 0.35 * i, t = 0.25 * i++;
-        d.add(sprite("fx_spark.png").size(16, 16).additive().at(p.x, p.y)
+        d.add(sprite("title_star.png").size(14, 14).additive().at(p.x, p.y)
                   .zoomU({{0, 0}, {t, 0}, {t + 0.3, 100}, {t + 0.7, 0}, {period, 0}}).forever(period));
     }
     return d;
@@ -106,17 +108,16 @@ Doc bob(const std::string& frame, double w, double h, double amp, double period,
 Doc cloud() {
     Doc d;
     d.loops = true;
-    d.add(sprite("fx_cloud.png").size(120, 50).alpha(85).moveLine({{0, {-30, 0}}, {9, {30, 0}}, {18, {-30, 0}}}).forever(18));
-    d.add(sprite("fx_cloud.png").size(120, 50).alpha(60).scale(70).moveLine({{0, {50, -30}}, {7, {10, -30}}, {14, {50, -30}}}).forever(14));
+    d.add(sprite("cloud_small.png").size(60, 35).alpha(85).moveLine({{0, {-30, 0}}, {9, {30, 0}}, {18, {-30, 0}}}).forever(18));
+    d.add(sprite("cloud_small.png").size(42, 24).alpha(60).moveLine({{0, {50, -30}}, {7, {10, -30}}, {14, {50, -30}}}).forever(14));
     return d;
 }
 
 // A fish crosses the water once; the map then sends another.
 Doc fish(int r) {
     Doc d;
-    std::string frame = "fx_fish" + std::to_string(r) + ".png";
-    double dir = r == 2 ? -1 : 1, len = 7.0 + r;
-    d.add(sprite(frame).size(30, 18).scale(dir * 100, 100)
+    double dir = r == 2 ? -1 : 1, len = 7.0 + r, size = 0.8 + 0.15 * r;
+    d.add(sprite("fish.png").size(35 * size * dir, 20 * size)
               .move({{0, {-dir * 160, 0}}, {len, {dir * 160, 10}, true, {-dir * 60, 30}, {dir * 60, -20}}})
               .fade({{0, 0}, {0.8, 90}, {len - 0.8, 90}, {len, 0}}));
     return d;
@@ -125,7 +126,7 @@ Doc fish(int r) {
 Doc frog() {
     Doc d;
     d.loops = true;
-    d.add(sprite("fx_frog.png").size(40, 34).anchor(0.5, 0)
+    d.add(sprite("frog.png").size(50, 40).anchor(0.5, 0)
               .moveLine({{0, {0, 0}}, {2.0, {0, 0}}, {2.2, {0, 14}}, {2.4, {0, 0}}, {3.0, {0, 0}}})
               .zoom({{0, 100, 100}, {1.9, 100, 100}, {2.0, 110, 90}, {2.2, 95, 106}, {2.5, 100, 100}, {3.0, 100, 100}})
               .forever(3.0));
@@ -137,7 +138,7 @@ Doc desert() {  // sand wisps over the whole chapter picture, from the map's ori
     d.loops = true;
     for (int i = 0; i < 6; ++i) {
         double y = 120 + 180 * i, p = 9.0 + i;
-        d.add(sprite("fx_sand.png").size(60, 16).alpha(60)
+        d.add(sprite("sand_whirl.png").size(80, 30).alpha(60)
                   .moveLine({{0, {-40, y}}, {p, {380, y + 40}}}).fade({{0, 0}, {1, 60}, {p - 1, 60}, {p, 0}}).forever(p));
     }
     return d;
@@ -146,22 +147,28 @@ Doc desert() {  // sand wisps over the whole chapter picture, from the map's ori
 Doc waitMarker() {
     Doc d;
     d.loops = true;
-    d.add(sprite("fx_ring.png").size(48, 48).additive().scale(100, 40).at(0, -6)
+    d.add(sprite("unlock_ring.png").size(48, 48).additive().at(0, -6)
               .zoom({{0, 60, 24}, {1.0, 140, 56}}).fade({{0, 90}, {1.0, 0}}).forever(1.0));
-    d.add(sprite("fx_arrow.png").size(12, 14).rot(180).moveLine({{0, {0, 62}}, {0.5, {0, 54}}, {1.0, {0, 62}}}).forever(1.0));
+    d.add(sprite("wait_arrow.png").size(24, 28).moveLine({{0, {0, 62}}, {0.5, {0, 54}}, {1.0, {0, 62}}}).forever(1.0));
     return d;
 }
 
 // The lock of a new level breaks open; nodes 2 to 6 are drawn additively by the map.
 Doc unlock() {
     Doc d;
-    d.add(sprite("fx_glow.png").size(40, 40).tag(2).zoomU({{0, 40}, {0.4, 260}, {1.0, 300}}).fade({{0, 0}, {0.3, 100}, {1.0, 0}}));
-    d.add(sprite("fx_ring.png").size(48, 48).tag(3).zoomU({{0.1, 40}, {0.7, 280}}).fade({{0.1, 100}, {0.7, 0}}).span(0.1, -1));
+    for (int i = 0; i < 2; ++i) {  // the lock falls apart
+        double dx = i ? 16 : -16;
+        d.add(sprite("lock_piece.png").size(20, 20).scale(i ? -100 : 100, 100)
+                  .move({{0, {dx / 2, 0}}, {0.7, {dx * 2, -50}, true, {dx, 30}, {dx * 2, 0}}})
+                  .turn({{0, 0}, {0.7, i ? 120.0 : -120.0}}).fade({{0, 100}, {0.5, 100}, {0.7, 0}}));
+    }
+    d.add(sprite("unlock_spark.png").size(20, 20).tag(2).zoomU({{0, 40}, {0.4, 400}, {1.0, 450}}).fade({{0, 0}, {0.3, 100}, {1.0, 0}}));
+    d.add(sprite("unlock_ring.png").size(64, 64).tag(3).span(0.1, -1).zoomU({{0.1, 20}, {0.7, 150}}).fade({{0.1, 100}, {0.7, 0}}));
     for (int i = 0; i < 3; ++i) {
         double a = M_PI / 2 + (i - 1) * 1.1;
-        d.add(sprite("fx_spark.png").size(16, 16).tag(4 + i).span(0.15, -1)
+        d.add(sprite("unlock_spark.png").size(20, 20).tag(4 + i).span(0.15, -1)
                   .moveLine({{0.15, {0, 0}}, {0.8, {std::cos(a) * 50, std::sin(a) * 50}}})
-                  .zoomU({{0.15, 120}, {0.8, 30}}).fade({{0.15, 100}, {0.8, 0}}));
+                  .zoomU({{0.15, 100}, {0.8, 30}}).fade({{0.15, 100}, {0.8, 0}}));
     }
     return d;
 }
@@ -172,14 +179,14 @@ Doc iconShine(const std::string& frame, double size, bool heart) {
     double p = 2.0;
     Layer icon = sprite(frame);
     icon.size(size, size).zoomU({{0, 100}, {1.6, 100}, {1.75, 115}, {p, 100}});
-    Layer glow = sprite("fx_glow.png");
-    glow.size(40, 40).fade({{0, 0}, {1.6, 0}, {1.75, 80}, {p, 0}});
-    Layer glint = sprite("fx_spark.png");
-    glint.size(16, 16).at(size * 0.25, size * 0.25).zoomU({{0, 0}, {1.65, 0}, {1.8, 110}, {p, 0}});
+    Layer glow = sprite("unlock_ring.png");
+    glow.size(size * 1.4, size * 1.4).fade({{0, 0}, {1.6, 0}, {1.75, 80}, {p, 0}});
+    Layer glint = sprite("unlock_spark.png");
+    glint.size(14, 14).at(size * 0.25, size * 0.25).zoomU({{0, 0}, {1.65, 0}, {1.8, 110}, {p, 0}});
     if (heart) {
         glow.tag(10);
         glint.tag(11);
-        Layer ring = sprite("fx_ring.png");
+        Layer ring = sprite("unlock_ring.png");
         ring.size(48, 48).tag(12).zoomU({{0, 30}, {1.6, 30}, {p, 110}}).fade({{0, 0}, {1.6, 0}, {1.7, 70}, {p, 0}});
         d.add(ring);
     } else {
@@ -194,7 +201,7 @@ Doc iconShine(const std::string& frame, double size, bool heart) {
 Doc smallBoss() {
     Doc d;
     d.loops = true;
-    d.add(sprite("fx_smallboss.png").size(34, 34).at(0, 6).turn({{0, -6}, {0.8, 6}, {1.6, -6}}).forever(1.6));
+    d.add(sprite("smallBoss_mark.png").size(40, 30).at(0, 30).turn({{0, -6}, {0.8, 6}, {1.6, -6}}).forever(1.6));
     return d;
 }
 
@@ -206,7 +213,7 @@ Doc checkpointBall() {  // a ball circling the small-boss button
         double a = 2 * M_PI * i / 8;
         keys.push_back({0.25 * i, {std::cos(a) * 30, std::sin(a) * 18}});
     }
-    d.add(sprite("fx_glow.png").size(40, 40).additive().scale(35).move(keys).forever(2.0));
+    d.add(sprite("checkpoint_ball.png").size(14, 14).move(keys).forever(2.0));
     return d;
 }
 
@@ -217,12 +224,14 @@ Doc guideDialog() {
     struct Role {
         int tag;
         const char* frame;
-    } roles[] = {{1, "fx_role1.png"}, {2, "fx_role2.png"}, {10, "fx_role10.png"}};
-    for (auto& r : roles)
-        d.add(sprite(r.frame).size(90, 90).tag(r.tag).moveLine({{0, {-230, 0}}, {0.3, {-100, 0}}, {0.4, {-104, 0}}}));
-    d.add(sprite("fx_dialog.png").size(230, 100).tag(100).at(30, 10).zoomU({{0, 0}, {0.25, 108}, {0.4, 100}}));
-    d.add(sizedLayer(200, 70).tag(101).at(30, 14).fade({{0, 0}, {0.25, 0}, {0.4, 100}}));
-    d.add(sprite("fx_guide_next.png").size(60, 26).tag(102).at(110, -30).fade({{0, 0}, {0.3, 0}, {0.4, 100}}));
+    } roles[] = {{1, "guide_role.png"}, {2, "guide_role.png"}, {10, "guide_boss.png"}};
+    for (auto& r : roles) {
+        double w = r.tag == 2 ? -90 : 90;  // the second guide faces the other way
+        d.add(sprite(r.frame).size(w, 90).tag(r.tag).moveLine({{0, {-230, 0}}, {0.3, {-100, 0}}, {0.4, {-104, 0}}}));
+    }
+    d.add(sprite("guide_dialog.png").size(230, 92).tag(100).at(30, 10).zoomU({{0, 0}, {0.25, 108}, {0.4, 100}}));
+    d.add(sizedLayer(200, 64).tag(101).at(30, 14).fade({{0, 0}, {0.25, 0}, {0.4, 100}}));
+    d.add(sprite("guide_ok.png").size(60, 25).tag(102).at(110, -30).fade({{0, 0}, {0.3, 0}, {0.4, 100}}));
     return d;
 }
 
@@ -231,24 +240,24 @@ Doc guideDialog() {
 void addMetaDocs(DocSet& set) {
     set["settingOpen.json"] = settings(true);
     set["settingClose.json"] = settings(false);
-    set["start.json"] = title();
-    set["star.json"] = twinkles();
+    set["start.json"] = startButton();
+    set["star.json"] = title();
     set["Loading.json"] = loadingLetters();
     set["loading_animal.json"] = loadingAnimals();
-    set["ship1.json"] = bob("fx_ship1.png", 60, 50, 4, 3.0, 3);
-    set["ship2.json"] = bob("fx_ship2.png", 50, 40, 3, 2.6, 4);
-    set["ship3.json"] = bob("fx_ship3.png", 60, 50, 4, 3.4, 3);
-    set["leaf1.json"] = bob("fx_lily.png", 40, 24, 2, 4.0, 6);
-    set["leaf2.json"] = bob("fx_lily.png", 40, 24, 2, 4.6, 5);
-    set["leaf3.json"] = bob("fx_lily.png", 40, 24, 2, 3.6, 7);
+    set["ship1.json"] = bob("ship.png", 70, 60, 4, 3.0, 3);
+    set["ship2.json"] = bob("ship.png", -50, 43, 3, 2.6, 4);
+    set["ship3.json"] = bob("ship.png", 70, 60, 4, 3.4, 3);
+    set["leaf1.json"] = bob("leaf.png", 25, 25, 2, 4.0, 6);
+    set["leaf2.json"] = bob("leaf.png", 22, 22, 2, 4.6, 5);
+    set["leaf3.json"] = bob("leaf.png", 28, 28, 2, 3.6, 7);
     set["Cloud.json"] = cloud();
     for (int r = 1; r <= 3; ++r) set["fish_0" + std::to_string(r) + ".json"] = fish(r);
     set["frog.json"] = frog();
     set["Desert.json"] = desert();
     set["Wait.json"] = waitMarker();
     set["unlock.json"] = unlock();
-    set["diamond.json"] = iconShine("fx_diamond.png", 24, false);
-    set["heart.json"] = iconShine("smallheart.png", 24, true);
+    set["diamond.json"] = iconShine("diamond_icon.png", 26, false);
+    set["heart.json"] = iconShine("heart_icon.png", 30, true);
     set["smallBossLevel.json"] = smallBoss();
     set["Checkpointball.json"] = checkpointBall();
     set["jsonFile/NewLeading.json"] = guideDialog();

@@ -16,7 +16,7 @@
 namespace {
 
 const char* kUsage =
-    "usage: vexa-assetdocs docs --out ROOT [--stamp FILE]\n"
+    "usage: vexa-assetdocs docs --frames FILE --out ROOT [--stamp FILE]\n"
     "       vexa-assetdocs data --positions FILE --sources DIR --out ROOT [--stamp FILE]\n"
     "       vexa-assetdocs sound --recipes FILE --name NAME --out WAV\n";
 
@@ -38,7 +38,9 @@ bool stamp(const std::string& path) {
     return out.good();
 }
 
-int buildDocs(const std::string& out) {
+int buildDocs(const std::string& out, const std::string& frames) {
+    std::string error;
+    if (!docs::loadFrameSizes(frames, error)) return fail(error);
     docs::DocSet set;
     docs::addBoardDocs(set);
     docs::addLevelDocs(set);
@@ -48,6 +50,10 @@ int buildDocs(const std::string& out) {
     for (auto& [name, doc] : set) {
         std::string rel = name.rfind("jsonFile/", 0) == 0 ? name : "aniFile/" + name;
         if (!datafiles::writeJson(out + "/" + rel, Json::writeString(b, doc.toJson()))) return 1;
+    }
+    if (!docs::unknownFrames().empty()) {
+        for (auto& f : docs::unknownFrames()) std::cerr << "vexa-assetdocs: frame " << f << " is not in " << frames << "\n";
+        return 1;
     }
     std::cout << "assetdocs: wrote " << set.size() << " animation documents\n";
     return 0;
@@ -92,7 +98,9 @@ int main(int argc, char** argv) {
     if (out.empty()) return fail("missing --out");
     int rc = 0;
     if (cmd == "docs") {
-        rc = buildDocs(out);
+        std::string frames = option(argc, argv, "--frames");
+        if (frames.empty()) return fail("docs needs --frames");
+        rc = buildDocs(out, frames);
     } else if (cmd == "data") {
         std::string positions = option(argc, argv, "--positions"), sources = option(argc, argv, "--sources");
         if (positions.empty() || sources.empty()) return fail("data needs --positions and --sources");
