@@ -85,13 +85,14 @@ bool readSheet(const std::string& path, std::vector<FrameRef>& frames, std::stri
         pugi::xml_node d = k.next_sibling("dict");
         std::vector<int> r = numbers(valueOf(d, "frame").text().get());
         if (r.size() != 4) continue;
-        frames.push_back({k.text().get(), r[0], r[1], r[2], r[3], std::strcmp(valueOf(d, "rotated").name(), "true") == 0});
+        frames.push_back(
+            {k.text().get(), r[0], r[1], r[2], r[3], std::strcmp(valueOf(d, "rotated").name(), "true") == 0});
     }
     return true;
 }
 
 class Text {
-public:
+  public:
     Text() {
         if (FT_Init_FreeType(&lib_) == 0)
             FT_New_Face(lib_, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0, &face_);
@@ -106,7 +107,8 @@ public:
         FT_Set_Pixel_Sizes(face_, 0, size);
         int w = 0;
         for (char ch : s)
-            if (FT_Load_Char(face_, (unsigned char)ch, FT_LOAD_DEFAULT) == 0) w += face_->glyph->advance.x >> 6;
+            if (FT_Load_Char(face_, (unsigned char)ch, FT_LOAD_DEFAULT) == 0)
+                w += face_->glyph->advance.x >> 6;
         int pen = cx - std::min(w, maxW) / 2, left = cx - maxW / 2, right = cx + maxW / 2;
         for (char ch : s) {
             if (FT_Load_Char(face_, (unsigned char)ch, FT_LOAD_RENDER)) continue;
@@ -123,7 +125,7 @@ public:
         }
     }
 
-private:
+  private:
     FT_Library lib_ = nullptr;
     FT_Face face_ = nullptr;
 };
@@ -165,7 +167,8 @@ int sheetMain(const vexa::ToolArgs& args) {
         ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
         dir = n > 0 ? (fs::path(std::string(buf, size_t(n))).parent_path() / "assets").string() : "assets";
     }
-    if (!vexa::toolOption(args, "--only", only, err) && !err.empty()) return vexa::toolFail("assets sheet", err);
+    if (!vexa::toolOption(args, "--only", only, err) && !err.empty())
+        return vexa::toolFail("assets sheet", err);
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return vexa::toolFail("assets sheet", "no asset folder at " + dir);
 
@@ -210,7 +213,8 @@ int sheetMain(const vexa::ToolArgs& args) {
                 uint8_t* d = &pic.px[(size_t(yy) * pic.w + x) * 4];
                 d[0] = 200, d[1] = 220, d[2] = 240;
             }
-        text.draw(pic, s.sheet + "  (" + std::to_string(s.frames.size()) + " frames)", pic.w / 2, y + 21, 16, pic.w);
+        text.draw(pic, s.sheet + "  (" + std::to_string(s.frames.size()) + " frames)", pic.w / 2, y + 21, 16,
+                  pic.w);
         y += header;
         for (size_t i = 0; i < s.frames.size(); ++i) {
             int cx = int(i % cols) * cellW, cy = y + int(i / cols) * cellH;
@@ -239,6 +243,7 @@ int assetsMain(const vexa::ToolArgs& args) {
     return vexa::toolFail("assets", "unknown subcommand '" + args[0] + "' (try: sheet)");
 }
 
-vexa::ToolRegistration reg("assets", "look at the built pictures (sheet: contact sheet of all frames)", assetsMain);
+vexa::ToolRegistration reg("assets", "look at the built pictures (sheet: contact sheet of all frames)",
+                           assetsMain);
 
 }  // namespace

@@ -9,7 +9,9 @@
 
 namespace art_test {
 
-std::string assetRoot() { return std::string(VEXA_BINARY_DIR) + "/assets/iphone-hd"; }
+std::string assetRoot() {
+    return std::string(VEXA_BINARY_DIR) + "/assets/iphone-hd";
+}
 
 bool readPng(const std::string& path, Picture& out) {
     png_image img;
@@ -76,7 +78,8 @@ bool readAtlas(const std::string& path, Atlas& out, std::string& error) {
             error = std::string("bad frame entry ") + k.text().get();
             return false;
         }
-        AtlasFrame f{fr[0], fr[1], fr[2], fr[3], std::strcmp(valueOf(d, "rotated").name(), "true") == 0, src[0], src[1]};
+        AtlasFrame f{fr[0],  fr[1], fr[2], fr[3], std::strcmp(valueOf(d, "rotated").name(), "true") == 0,
+                     src[0], src[1]};
         if (out.frames.count(k.text().get())) {
             error = std::string("frame listed twice: ") + k.text().get();
             return false;

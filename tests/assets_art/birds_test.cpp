@@ -33,11 +33,13 @@ TEST(ArtBirds, EveryColourHasItsOwnSilhouette) {
         for (int i = 0; i < 7; ++i)
             for (int j = 0; j < i; ++j) {
                 size_t both = 0, either = 0;
-                for (size_t k = 0; k < masks[i].size(); ++k) both += masks[i][k] && masks[j][k], either += masks[i][k] || masks[j][k];
+                for (size_t k = 0; k < masks[i].size(); ++k)
+                    both += masks[i][k] && masks[j][k], either += masks[i][k] || masks[j][k];
                 ASSERT_GT(either, 0u);
                 // Intersection over union: two birds of the same outline score near 1.
                 double iou = double(both) / double(either);
-                EXPECT_LT(iou, 0.85) << "birds " << j << " and " << i << suffix << " look alike (" << iou << ")";
+                EXPECT_LT(iou, 0.85) << "birds " << j << " and " << i << suffix << " look alike (" << iou
+                                     << ")";
             }
     }
 }

@@ -32,7 +32,9 @@ bool readFnt(const std::string& path, Fnt& f) {
             size_t eq = kv.find('=');
             if (eq != std::string::npos) a[kv.substr(0, eq)] = kv.substr(eq + 1);
         }
-        if (tag == "common") f.scaleW = std::stoi(a["scaleW"]), f.scaleH = std::stoi(a["scaleH"]), f.pages = std::stoi(a["pages"]);
+        if (tag == "common")
+            f.scaleW = std::stoi(a["scaleW"]), f.scaleH = std::stoi(a["scaleH"]),
+            f.pages = std::stoi(a["pages"]);
         if (tag == "page") f.page = a["file"].substr(1, a["file"].size() - 2);
         if (tag == "char") {
             auto& c = f.chars[std::stoi(a["id"])];
@@ -45,11 +47,22 @@ bool readFnt(const std::string& path, Fnt& f) {
 TEST(ArtFonts, EveryLabelFontHasItsGlyphs) {
     const std::string digits = "0123456789";
     // Font -> the characters its labels show besides digits.
-    const std::map<std::string, std::u32string> fonts = {
-        {"xiantiao", U""},          {"fenshu", U""},           {"mubiao", U"/"},          {"xiaofen", U"+"},
-        {"Customerservice", U"."},  {"buyprices", U"x×"},      {"challengeAddCount", U"+"}, {"daguanka1", U":"},
-        {"guankashu", U""},         {"jinbijiage", U""},       {"propnumber", U""},       {"shengli_fenshu", U""},
-        {"shengli_guanka", U""},    {"shengli_zuijiachengji", U""}, {"xiaoguanka", U""},  {"xiaoguanka1", U""}};
+    const std::map<std::string, std::u32string> fonts = {{"xiantiao", U""},
+                                                         {"fenshu", U""},
+                                                         {"mubiao", U"/"},
+                                                         {"xiaofen", U"+"},
+                                                         {"Customerservice", U"."},
+                                                         {"buyprices", U"x×"},
+                                                         {"challengeAddCount", U"+"},
+                                                         {"daguanka1", U":"},
+                                                         {"guankashu", U""},
+                                                         {"jinbijiage", U""},
+                                                         {"propnumber", U""},
+                                                         {"shengli_fenshu", U""},
+                                                         {"shengli_guanka", U""},
+                                                         {"shengli_zuijiachengji", U""},
+                                                         {"xiaoguanka", U""},
+                                                         {"xiaoguanka1", U""}};
     for (const auto& [name, extra] : fonts) {
         SCOPED_TRACE(name);
         Fnt f;

@@ -14,7 +14,8 @@ namespace {
 
 TEST(ArtSheets, EveryListParsesAndEveryFrameLiesInsideItsPage) {
     std::vector<std::string> plists = filesWith(".plist");
-    ASSERT_GE(plists.size(), 40u) << "no built asset tree under " << assetRoot() << " (build the `assets` target)";
+    ASSERT_GE(plists.size(), 40u) << "no built asset tree under " << assetRoot()
+                                  << " (build the `assets` target)";
     int sheets = 0;
     for (const std::string& rel : plists) {
         SCOPED_TRACE(rel);
@@ -34,10 +35,12 @@ TEST(ArtSheets, EveryListParsesAndEveryFrameLiesInsideItsPage) {
         for (const std::string& name : a.order) {
             const AtlasFrame& f = a.frames[name];
             int w = f.rotated ? f.h : f.w, h = f.rotated ? f.w : f.h;  // as stored on the page
-            ASSERT_TRUE(f.x >= 0 && f.y >= 0 && f.x + w <= page.w && f.y + h <= page.h) << name << " leaves its page";
+            ASSERT_TRUE(f.x >= 0 && f.y >= 0 && f.x + w <= page.w && f.y + h <= page.h)
+                << name << " leaves its page";
             EXPECT_EQ(f.sourceW, f.w) << name;
             for (const AtlasFrame& o : placed)
-                ASSERT_FALSE(f.x < o.x + o.w && o.x < f.x + w && f.y < o.y + o.h && o.y < f.y + h) << name << " overlaps";
+                ASSERT_FALSE(f.x < o.x + o.w && o.x < f.x + w && f.y < o.y + o.h && o.y < f.y + h)
+                    << name << " overlaps";
             placed.push_back({f.x, f.y, w, h});
             int opaque = 0;
             for (int y = f.y; y < f.y + h; ++y)
@@ -73,28 +76,122 @@ TEST(ArtSheets, FrameListMatchesTheBuiltSheets) {
 // Both texture lists of the loading screen, and the textures it drops afterwards,
 // must exist under the folders the game searches.
 TEST(ArtSheets, LoadingScreenTexturesAllExist) {
-    const char* names[] = {
-        "specialEffect.png", "getItem.png", "egypt.png", "super.png", "guardAni.png", "light.png", "Bird.png",
-        "BirdAni.png", "addSteps.png", "buyDiamondItem.png", "boss.png", "bottom.png", "cannon.png", "topUI.png",
-        "tiles.png", "time.png", "Failure.png", "fail.png", "Success.png", "win.png", "shop.png", "coinItemGrass.png",
-        "coinItemScore.png", "gold.png", "lessFive.png", "playLevel.png", "shell.png", "guide.png",
-        "level1/A_background_layer1.png", "level1/level1.png", "level2/B_background_layer1.png", "level2/level2.png",
-        "level3/C_background_layer1.png", "level3/level3.png", "shop_new.png", "beiban1.png", "beiban2.png",
-        "beiban3.png", "level1/smallBg.png", "level2/smallBg2.png", "level3/smallBg3.png", "mapImage.png",
-        "levelAni.png", "coin.png", "tip.png", "noHearts.png", "Acer_gift.png", "gift.png", "Luxury_gift.png",
-        "Novice_gift.png", "enter.png", "cloud1.png", "cloud2.png", "cloud3.png", "cloud4.png", "challenge.png",
-        "challengeHelp.png", "challengeIncrementFive1.png", "challengeIncrementFive2.png", "propItem.png",
-        "Loading_0.png", "Loading_A.png", "Loading_D.png", "Loading_G.png", "Loading_I.png", "Loading_L.png",
-        "Loading_N.png", "Loading_O.png", "Loading.png", "LoadingProgress_1.png", "LoadingProgress_2.png",
-        "LoadingProgress_3.png", "MonsterA.png", "MonsterB.png", "MonsterC.png"};
+    const char* names[] = {"specialEffect.png",
+                           "getItem.png",
+                           "egypt.png",
+                           "super.png",
+                           "guardAni.png",
+                           "light.png",
+                           "Bird.png",
+                           "BirdAni.png",
+                           "addSteps.png",
+                           "buyDiamondItem.png",
+                           "boss.png",
+                           "bottom.png",
+                           "cannon.png",
+                           "topUI.png",
+                           "tiles.png",
+                           "time.png",
+                           "Failure.png",
+                           "fail.png",
+                           "Success.png",
+                           "win.png",
+                           "shop.png",
+                           "coinItemGrass.png",
+                           "coinItemScore.png",
+                           "gold.png",
+                           "lessFive.png",
+                           "playLevel.png",
+                           "shell.png",
+                           "guide.png",
+                           "level1/A_background_layer1.png",
+                           "level1/level1.png",
+                           "level2/B_background_layer1.png",
+                           "level2/level2.png",
+                           "level3/C_background_layer1.png",
+                           "level3/level3.png",
+                           "shop_new.png",
+                           "beiban1.png",
+                           "beiban2.png",
+                           "beiban3.png",
+                           "level1/smallBg.png",
+                           "level2/smallBg2.png",
+                           "level3/smallBg3.png",
+                           "mapImage.png",
+                           "levelAni.png",
+                           "coin.png",
+                           "tip.png",
+                           "noHearts.png",
+                           "Acer_gift.png",
+                           "gift.png",
+                           "Luxury_gift.png",
+                           "Novice_gift.png",
+                           "enter.png",
+                           "cloud1.png",
+                           "cloud2.png",
+                           "cloud3.png",
+                           "cloud4.png",
+                           "challenge.png",
+                           "challengeHelp.png",
+                           "challengeIncrementFive1.png",
+                           "challengeIncrementFive2.png",
+                           "propItem.png",
+                           "Loading_0.png",
+                           "Loading_A.png",
+                           "Loading_D.png",
+                           "Loading_G.png",
+                           "Loading_I.png",
+                           "Loading_L.png",
+                           "Loading_N.png",
+                           "Loading_O.png",
+                           "Loading.png",
+                           "LoadingProgress_1.png",
+                           "LoadingProgress_2.png",
+                           "LoadingProgress_3.png",
+                           "MonsterA.png",
+                           "MonsterB.png",
+                           "MonsterC.png"};
     // The folders the level and the map put on the search path, plus the fixed ones.
-    const char* folders[] = {"", "loading/", "fonts/", "game/", "game/Bird/", "game/BirdAni/", "game/light/",
-                             "game/gold/", "game/egypt/", "game/time/", "game/tiles/", "win/", "fail/", "guide/",
-                             "game/back/", "game/topUI/", "game/bottom/", "game/shell/", "game/getItem/",
-                             "game/boss/", "game/specialEffect/", "game/guard/", "game/super/", "game/cannon/",
-                             "game/buyDiamondItem/", "game/addSteps/", "game/coinItemGrass/", "game/coinItemScore/",
-                             "game/lessFive/", "game/playLevel/", "shop/", "tip/", "mapImage/", "enter/",
-                             "noHearts/", "mapImage/coin/", "mapImage/levelAni/", "gift/", "signIn/", "challenge/",
+    const char* folders[] = {"",
+                             "loading/",
+                             "fonts/",
+                             "game/",
+                             "game/Bird/",
+                             "game/BirdAni/",
+                             "game/light/",
+                             "game/gold/",
+                             "game/egypt/",
+                             "game/time/",
+                             "game/tiles/",
+                             "win/",
+                             "fail/",
+                             "guide/",
+                             "game/back/",
+                             "game/topUI/",
+                             "game/bottom/",
+                             "game/shell/",
+                             "game/getItem/",
+                             "game/boss/",
+                             "game/specialEffect/",
+                             "game/guard/",
+                             "game/super/",
+                             "game/cannon/",
+                             "game/buyDiamondItem/",
+                             "game/addSteps/",
+                             "game/coinItemGrass/",
+                             "game/coinItemScore/",
+                             "game/lessFive/",
+                             "game/playLevel/",
+                             "shop/",
+                             "tip/",
+                             "mapImage/",
+                             "enter/",
+                             "noHearts/",
+                             "mapImage/coin/",
+                             "mapImage/levelAni/",
+                             "gift/",
+                             "signIn/",
+                             "challenge/",
                              "prop/"};
     for (const char* n : names) {
         bool found = false;
@@ -127,11 +224,14 @@ TEST(ArtSheets, MapPlacesFitThePicturesAndKeepApart) {
     for (auto& [ch, pts] : places) {
         EXPECT_EQ(pts.size(), 30u) << "chapter " << ch;
         for (size_t i = 0; i < pts.size(); ++i) {
-            EXPECT_TRUE(pts[i].first > 40 && pts[i].first < 728 && pts[i].second > 40 && pts[i].second < heightUnits - 60)
+            EXPECT_TRUE(pts[i].first > 40 && pts[i].first < 728 && pts[i].second > 40 &&
+                        pts[i].second < heightUnits - 60)
                 << "chapter " << ch << " level " << i + 1;
             for (size_t j = 0; j < i; ++j) {
-                bool apart = std::abs(pts[i].first - pts[j].first) >= 80 || std::abs(pts[i].second - pts[j].second) >= 90;
-                EXPECT_TRUE(apart) << "chapter " << ch << ": levels " << j + 1 << " and " << i + 1 << " overlap";
+                bool apart = std::abs(pts[i].first - pts[j].first) >= 80 ||
+                             std::abs(pts[i].second - pts[j].second) >= 90;
+                EXPECT_TRUE(apart) << "chapter " << ch << ": levels " << j + 1 << " and " << i + 1
+                                   << " overlap";
             }
         }
     }

@@ -25,12 +25,16 @@ void lineBird(Canvas& c, int n, bool row) {
         c.fill(intersect(body, band), withAlpha(pal::white, 0.75f));
     }
     auto arrow = [&](float x, float y, float dx, float dy) {
-        Shape a = polygon({{x + dx * 9, y + dy * 9}, {x - dy * 7 - dx * 2, y + dx * 7 - dy * 2}, {x + dy * 7 - dx * 2, y - dx * 7 - dy * 2}});
+        Shape a = polygon({{x + dx * 9, y + dy * 9},
+                           {x - dy * 7 - dx * 2, y + dx * 7 - dy * 2},
+                           {x + dy * 7 - dx * 2, y - dx * 7 - dy * 2}});
         c.fill(grow(a, 2.5f), pal::ink);
         c.fill(a, pal::white);
     };
-    if (row) arrow(9, 44, -1, 0), arrow(75, 44, 1, 0);
-    else arrow(42, 9, 0, -1), arrow(42, 79, 0, 1);
+    if (row)
+        arrow(9, 44, -1, 0), arrow(75, 44, 1, 0);
+    else
+        arrow(42, 9, 0, -1), arrow(42, 79, 0, 1);
 }
 
 void nineBird(Canvas& c, int n) {
@@ -45,7 +49,8 @@ void nineBird(Canvas& c, int n) {
 
 void arrowFrame(Canvas& c) {
     // A double arrow lying left-right; the row animation turns it.
-    Shape a = unite(roundRect(20, 12, 44, 8, 4), unite(polygon({{4, 16}, {22, 4}, {22, 28}}), polygon({{80, 16}, {62, 4}, {62, 28}})));
+    Shape a = unite(roundRect(20, 12, 44, 8, 4),
+                    unite(polygon({{4, 16}, {22, 4}, {22, 28}}), polygon({{80, 16}, {62, 4}, {62, 28}})));
     c.soft(a, withAlpha(rgb(0xfff6a0), 0.9f), 8);
     c.fill(grow(a, 2.5f), pal::ink);
     c.fill(a, vgrad(4, 28, pal::white, rgb(0xffe36a)));
@@ -53,7 +58,8 @@ void arrowFrame(Canvas& c) {
 
 void glowFrame(Canvas& c, Color col) {
     float w = c.width() / 2.0f, h = c.height() / 2.0f;
-    c.fill(ellipse({w, h}, w - 1, h - 1), radial({w, h}, std::min(w, h), withAlpha(lighter(col, 0.6f), 1.0f), withAlpha(col, 0)));
+    c.fill(ellipse({w, h}, w - 1, h - 1),
+           radial({w, h}, std::min(w, h), withAlpha(lighter(col, 0.6f), 1.0f), withAlpha(col, 0)));
 }
 
 void feather(Canvas& c, int n) {
@@ -78,8 +84,10 @@ void buildBirds(Build& b) {
         captionAt(c, "?", 42, 42, 40, pal::white, pal::white);
     });
     for (int k = 1; k <= 3; ++k) {
-        s.add("Congelation" + std::to_string(k) + ".png", kCell, kCell, [k](Canvas& c) { iceBlock(c, 42, 42, 39, k); });
-        s.add("mus" + std::to_string(k) + ".png", kCell, kCell, [k](Canvas& c) { musBlock(c, 42, 44, 36 + 2.0f * k, k); });
+        s.add("Congelation" + std::to_string(k) + ".png", kCell, kCell,
+              [k](Canvas& c) { iceBlock(c, 42, 42, 39, k); });
+        s.add("mus" + std::to_string(k) + ".png", kCell, kCell,
+              [k](Canvas& c) { musBlock(c, 42, 44, 36 + 2.0f * k, k); });
     }
     s.add("guard.png", kCell, kCell, [](Canvas& c) { guardIcon(c, 42, 46, 36); });
     s.add("Shell.png", kCell, kCell, [](Canvas& c) { shellIcon(c, 42, 44, 32); });
@@ -88,14 +96,16 @@ void buildBirds(Build& b) {
     s.add("s2.png", kCell, kCell, [](Canvas& c) { fishGuard(c, 42, 44, 38); });
     s.add("s3.png", kCell, kCell, [](Canvas& c) { hatGuard(c, 42, 44, 36); });
     s.add("VEXA_NineSpace7.png", kCell, kCell, [](Canvas& c) {
-        c.fill(circle({42, 42}, 40), radial({42, 42}, 40, withAlpha(rgb(0xfff3a0), 0.9f), withAlpha(rgb(0xffa000), 0)));
+        c.fill(circle({42, 42}, 40),
+               radial({42, 42}, 40, withAlpha(rgb(0xfff3a0), 0.9f), withAlpha(rgb(0xffa000), 0)));
         c.stroke(circle({42, 42}, 34), withAlpha(pal::white, 0.8f), 3);
     });
     s.add("arrow_lr.png", kCell, 32, arrowFrame);
     s.add("arrow_glow.png", kCell, 32, [](Canvas& c) { glowFrame(c, rgb(0xfff08a)); });
 
     Sheet& a = b.sheet("game/BirdAni", "BirdAni");
-    for (int n = 0; n < 7; ++n) a.add("feather_" + std::to_string(n) + ".png", 32, 32, [n](Canvas& c) { feather(c, n); });
+    for (int n = 0; n < 7; ++n)
+        a.add("feather_" + std::to_string(n) + ".png", 32, 32, [n](Canvas& c) { feather(c, n); });
     a.add("bird_spark.png", 40, 40, [](Canvas& c) {
         glowFrame(c, rgb(0xffffff));
         c.fill(star({20, 20}, 19, 4, 4), pal::white);
@@ -103,7 +113,8 @@ void buildBirds(Build& b) {
     a.add("poof.png", 96, 96, [](Canvas& c) {
         for (int i = 0; i < 7; ++i) {
             float ang = i * 0.9f;
-            c.fill(circle({48 + 24 * std::cos(ang), 48 + 24 * std::sin(ang)}, 16 - i), withAlpha(pal::white, 0.75f));
+            c.fill(circle({48 + 24 * std::cos(ang), 48 + 24 * std::sin(ang)}, 16 - i),
+                   withAlpha(pal::white, 0.75f));
         }
         c.fill(circle({48, 48}, 20), withAlpha(pal::white, 0.85f));
     });
@@ -112,9 +123,11 @@ void buildBirds(Build& b) {
         c.fill(ring(circle({64, 64}, 48), 4), withAlpha(pal::white, 0.95f));
     });
     a.add("beam_h.png", 256, 48, [](Canvas& c) {
-        c.fill(roundRect(0, 4, 256, 40, 20), vgrad(4, 44, withAlpha(rgb(0xffe070), 0), withAlpha(rgb(0xffe070), 0)));
+        c.fill(roundRect(0, 4, 256, 40, 20),
+               vgrad(4, 44, withAlpha(rgb(0xffe070), 0), withAlpha(rgb(0xffe070), 0)));
         for (int i = 0; i < 3; ++i)
-            c.fill(roundRect(4.0f * i, 14.0f + 4 * i, 256 - 8.0f * i, 20.0f - 8 * i, 10), withAlpha(i == 2 ? pal::white : rgb(0xffd84a), 0.5f + 0.2f * i));
+            c.fill(roundRect(4.0f * i, 14.0f + 4 * i, 256 - 8.0f * i, 20.0f - 8 * i, 10),
+                   withAlpha(i == 2 ? pal::white : rgb(0xffd84a), 0.5f + 0.2f * i));
     });
 }
 

@@ -12,8 +12,10 @@ namespace {
 void ribbon(Canvas& c, float cx, float cy, float w, const std::string& text, Color col) {
     float h = 86;
     for (int side = -1; side <= 1; side += 2) {
-        Shape tail = polygon({{cx + side * (w / 2 - 20), cy - h * 0.3f}, {cx + side * (w / 2 + 40), cy - h * 0.3f},
-                              {cx + side * (w / 2 + 18), cy + h * 0.12f}, {cx + side * (w / 2 + 40), cy + h * 0.5f},
+        Shape tail = polygon({{cx + side * (w / 2 - 20), cy - h * 0.3f},
+                              {cx + side * (w / 2 + 40), cy - h * 0.3f},
+                              {cx + side * (w / 2 + 18), cy + h * 0.12f},
+                              {cx + side * (w / 2 + 40), cy + h * 0.5f},
                               {cx + side * (w / 2 - 20), cy + h * 0.5f}});
         blob(c, tail, darker(col, 0.25f), 4, false, false);
     }
@@ -26,7 +28,8 @@ void backdrop(Canvas& c, bool win) {
     if (win) {
         for (int i = 0; i < 16; ++i) {
             float a = i * 3.14159265f / 8;
-            c.fill(polygon({{w / 2, 190}, {w / 2 + std::cos(a) * 400, 190 + std::sin(a) * 400},
+            c.fill(polygon({{w / 2, 190},
+                            {w / 2 + std::cos(a) * 400, 190 + std::sin(a) * 400},
                             {w / 2 + std::cos(a + 0.18f) * 400, 190 + std::sin(a + 0.18f) * 400}}),
                    withAlpha(rgb(0xfff3a0), 0.35f));
         }
@@ -53,8 +56,9 @@ void buildDialogs(Build& b) {
         Color col;
         IconFn icon;
     };
-    for (const B& bt : {B{"xiayiguan", "Next", pal::leaf, iconNext}, B{"chongwan", "Replay", rgb(0xff8a1f), iconReplay},
-                        B{"huizhucaidan", "Map", pal::sky, iconHome}}) {
+    for (const B& bt :
+         {B{"xiayiguan", "Next", pal::leaf, iconNext}, B{"chongwan", "Replay", rgb(0xff8a1f), iconReplay},
+          B{"huizhucaidan", "Map", pal::sky, iconHome}}) {
         for (int pressed = 0; pressed < 2; ++pressed) {
             std::string n = std::string(bt.name) + (pressed ? "1.png" : ".png");
             w.add(n, 230, 96, [bt, pressed](Canvas& c) {
@@ -63,7 +67,8 @@ void buildDialogs(Build& b) {
                 TextStyle st;
                 st.size = 36;
                 float fit = std::min(36.0f, 36.0f * 130 / std::max(1.0f, textWidth(bt.text, st)));
-                captionAt(c, bt.text, 145, 42 + pressed * 3.0f, fit, pal::white, lighter(bt.col, 0.7f), darker(bt.col, 0.55f));
+                captionAt(c, bt.text, 145, 42 + pressed * 3.0f, fit, pal::white, lighter(bt.col, 0.7f),
+                          darker(bt.col, 0.55f));
             });
         }
     }
@@ -88,35 +93,48 @@ void buildDialogs(Build& b) {
     w.add("win_coin.png", 52, 52, [](Canvas& c) { coinIcon(c, 26, 26, 21); });
     w.add("win_heart.png", 52, 52, [](Canvas& c) { heartIcon(c, 26, 27, 22, pal::berry); });
     w.add("win_diamond.png", 52, 52, [](Canvas& c) { diamondIcon(c, 26, 26, 22); });
-    w.add("flower_petal.png", 32, 32, [](Canvas& c) { blob(c, ellipse({16, 16}, 8, 13), rgb(0xff7ec0), 2, false, true); });
+    w.add("flower_petal.png", 32, 32, [](Canvas& c) {
+        blob(c, ellipse({16, 16}, 8, 13), rgb(0xff7ec0), 2, false, true);
+    });
     w.add("confetti.png", 20, 28, [](Canvas& c) { c.fill(roundRect(3, 3, 14, 22, 3), rgb(0xffd21f)); });
     w.add("win_light.png", 256, 256, [](Canvas& c) {
         for (int i = 0; i < 12; ++i) {
             float a = i * 3.14159265f / 6;
-            c.fill(polygon({{128, 128}, {128 + std::cos(a) * 128, 128 + std::sin(a) * 128}, {128 + std::cos(a + 0.22f) * 128, 128 + std::sin(a + 0.22f) * 128}}),
+            c.fill(polygon({{128, 128},
+                            {128 + std::cos(a) * 128, 128 + std::sin(a) * 128},
+                            {128 + std::cos(a + 0.22f) * 128, 128 + std::sin(a + 0.22f) * 128}}),
                    radial({128, 128}, 128, withAlpha(rgb(0xfff3a0), 0.8f), withAlpha(rgb(0xfff3a0), 0)));
         }
     });
-    w.add("Success.png", 640, 780, [](Canvas& c) { backdrop(c, true); }, true);
+    w.add(
+        "Success.png", 640, 780, [](Canvas& c) { backdrop(c, true); }, true);
 
     Sheet& f = b.sheet("fail", "fail");
     f.add("fail_bird.png", 160, 160, sadBird);
     f.add("fail_cloud.png", 200, 110, [](Canvas& c) {
-        Shape s = unite(unite(circle({60, 66}, 36), circle({104, 50}, 44)), unite(circle({146, 68}, 34), roundRect(30, 60, 140, 40, 20)));
+        Shape s = unite(unite(circle({60, 66}, 36), circle({104, 50}, 44)),
+                        unite(circle({146, 68}, 34), roundRect(30, 60, 140, 40, 20)));
         blob(c, s, rgb(0x9aa6c0), 3.5f);
     });
-    f.add("fail_rain.png", 12, 28, [](Canvas& c) { c.fill(capsule({6, 4}, {6, 24}, 3), withAlpha(rgb(0x6ad0ff), 0.9f)); });
+    f.add("fail_rain.png", 12, 28, [](Canvas& c) {
+        c.fill(capsule({6, 4}, {6, 24}, 3), withAlpha(rgb(0x6ad0ff), 0.9f));
+    });
     f.add("fail_snow.png", 40, 40, [](Canvas& c) {
-        for (int i = 0; i < 3; ++i) c.fill(rotate(capsule({20, 4}, {20, 36}, 2.5f), {20, 20}, i * 60.0f), pal::white);
+        for (int i = 0; i < 3; ++i)
+            c.fill(rotate(capsule({20, 4}, {20, 36}, 2.5f), {20, 20}, i * 60.0f), pal::white);
         c.stroke(circle({20, 20}, 6), withAlpha(rgb(0x9fe8ff), 0.9f), 2);
     });
-    f.add("fail_sand.png", 40, 40, [](Canvas& c) { blob(c, circle({20, 20}, 12), rgb(0xe8c070), 2, false, true); });
-    f.add("Failure.png", 640, 780, [](Canvas& c) { backdrop(c, false); }, true);
+    f.add("fail_sand.png", 40, 40, [](Canvas& c) {
+        blob(c, circle({20, 20}, 12), rgb(0xe8c070), 2, false, true);
+    });
+    f.add(
+        "Failure.png", 640, 780, [](Canvas& c) { backdrop(c, false); }, true);
 
     Sheet& g = b.sheet("guide", "guide");
     g.add("guide_hand.png", 110, 130, [](Canvas& c) {
         Shape hand = unite(roundRect(30, 44, 58, 66, 22), capsule({44, 12}, {44, 60}, 11));
-        for (int i = 0; i < 3; ++i) hand = unite(hand, capsule({58.0f + i * 12, 52}, {60.0f + i * 12, 70}, 8));
+        for (int i = 0; i < 3; ++i)
+            hand = unite(hand, capsule({58.0f + i * 12, 52}, {60.0f + i * 12, 70}, 8));
         blob(c, hand, rgb(0xffd9b0), 3.5f);
         c.fill(roundRect(28, 104, 62, 22, 6), rgb(0x3fb6f2));
     });
@@ -133,12 +151,17 @@ void buildDialogs(Build& b) {
     });
     g.add("guide_ok.png", 200, 84, [](Canvas& c) { button(c, "OK", pal::leaf, false); });
     g.add("guide_ok1.png", 200, 84, [](Canvas& c) { button(c, "OK", pal::leaf, true); });
-    g.add("guide_circle.png", 120, 120, [](Canvas& c) { c.soft(ring(circle({60, 60}, 50), 6), rgb(0xfff3a0), 6); });
+    g.add("guide_circle.png", 120, 120, [](Canvas& c) {
+        c.soft(ring(circle({60, 60}, 50), 6), rgb(0xfff3a0), 6);
+    });
 
     for (const char* sheetName : {"shop", "shop_new"}) {
         Sheet& s = b.sheet("shop", sheetName);
         std::string p = std::string(sheetName) + "_";
-        s.add(p + "back.png", 640, 860, [](Canvas& c) { panel(c, 10, 60, 620, 790); ribbon(c, 320, 70, 360, "Shop", pal::berry); });
+        s.add(p + "back.png", 640, 860, [](Canvas& c) {
+            panel(c, 10, 60, 620, 790);
+            ribbon(c, 320, 70, 360, "Shop", pal::berry);
+        });
         s.add(p + "item.png", 560, 130, [](Canvas& c) {
             Shape r = roundRect(6, 6, 548, 116, 24);
             c.fill(grow(r, 3), withAlpha(pal::wood, 0.9f));
@@ -154,7 +177,10 @@ void buildDialogs(Build& b) {
                 for (int k = 0; k < i + 1; ++k) diamondIcon(c, 40.0f + k * 14, 70.0f - k * 12, 28);
             });
         }
-        s.add(p + "hearts.png", 120, 110, [](Canvas& c) { heartIcon(c, 50, 62, 36, pal::berry); heartIcon(c, 80, 44, 24, rgb(0xff7ec0)); });
+        s.add(p + "hearts.png", 120, 110, [](Canvas& c) {
+            heartIcon(c, 50, 62, 36, pal::berry);
+            heartIcon(c, 80, 44, 24, rgb(0xff7ec0));
+        });
         s.add(p + "gift.png", 120, 110, [](Canvas& c) {
             blob(c, roundRect(16, 40, 88, 62, 10), pal::grape, 3.5f);
             blob(c, roundRect(10, 28, 100, 22, 8), lighter(pal::grape, 0.3f), 3.5f);

@@ -13,11 +13,21 @@ const char* kToolNames[5] = {"Hammer", "Bomb", "Swap", "Super Bird", "Shuffle"};
 
 void toolIcon(Canvas& c, int type, float cx, float cy, float r) {
     switch (type) {
-        case 1: iconHammer(c, cx, cy, r); break;
-        case 2: iconBomb(c, cx, cy, r); break;
-        case 3: iconSwap(c, cx, cy, r); break;
-        case 4: superEgg(c, cx, cy, r * 0.9f); break;
-        default: iconRefresh(c, cx, cy, r); break;
+        case 1:
+            iconHammer(c, cx, cy, r);
+            break;
+        case 2:
+            iconBomb(c, cx, cy, r);
+            break;
+        case 3:
+            iconSwap(c, cx, cy, r);
+            break;
+        case 4:
+            superEgg(c, cx, cy, r * 0.9f);
+            break;
+        default:
+            iconRefresh(c, cx, cy, r);
+            break;
     }
 }
 
@@ -41,12 +51,22 @@ void targetIcon(Canvas& c, int kind, float cx, float cy, float r, bool levelKind
             starIcon(c, cx, cy, r * 0.55f, true);
             break;
         }
-        case 2: sludgeIcon(c, cx, cy, r * 0.8f, 2); break;
+        case 2:
+            sludgeIcon(c, cx, cy, r * 0.8f, 2);
+            break;
         case 3:
-        case 14: guardIcon(c, cx, cy + r * 0.1f, r * 0.85f); break;
-        case 12: fishGuard(c, cx, cy, r * 0.9f); break;
-        case 13: bossIcon(c, cx, cy + r * 0.1f, r * 0.75f); break;
-        case 16: iceBlock(c, cx, cy, r * 0.8f, 2); break;
+        case 14:
+            guardIcon(c, cx, cy + r * 0.1f, r * 0.85f);
+            break;
+        case 12:
+            fishGuard(c, cx, cy, r * 0.9f);
+            break;
+        case 13:
+            bossIcon(c, cx, cy + r * 0.1f, r * 0.75f);
+            break;
+        case 16:
+            iceBlock(c, cx, cy, r * 0.8f, 2);
+            break;
         case 17: {
             birdIcon(c, 3, cx, cy, r * 1.8f, 2);
             c.fill(ring(circle({cx, cy}, r * 0.9f), 4), withAlpha(rgb(0xffc21a), 0.9f));
@@ -59,9 +79,12 @@ void targetIcon(Canvas& c, int kind, float cx, float cy, float r, bool levelKind
     }
 }
 void propIcon(Canvas& c, int type, float cx, float cy, float r) {
-    if (type == 1) shellIcon(c, cx, cy, r * 0.8f);
-    else if (type == 2) bullionIcon(c, cx, cy, r * 0.9f);
-    else statueIcon(c, cx, cy, r * 0.9f);
+    if (type == 1)
+        shellIcon(c, cx, cy, r * 0.8f);
+    else if (type == 2)
+        bullionIcon(c, cx, cy, r * 0.9f);
+    else
+        statueIcon(c, cx, cy, r * 0.9f);
 }
 
 namespace {
@@ -98,7 +121,8 @@ void bottomBar(Canvas& c) {
     c.soft(s, withAlpha(pal::ink, 0.45f), 14, 0, -4);
     c.fill(grow(s, 4), pal::ink);
     c.fill(s, vgrad(20, 130, rgb(0xe0a060), rgb(0xa8642a)));
-    for (int i = 0; i < 8; ++i) c.fill(roundRect(-10, 42.0f + i * 13, 740, 2, 1), withAlpha(darker(pal::wood, 0.4f), 0.25f));
+    for (int i = 0; i < 8; ++i)
+        c.fill(roundRect(-10, 42.0f + i * 13, 740, 2, 1), withAlpha(darker(pal::wood, 0.4f), 0.25f));
     // Tool slots, centred where the tool buttons stand (32 px above the bottom edge).
     for (int i = 0; i < 5; ++i) {
         float x = (94.25f + 117.5f * i) / 2.133f * 2;
@@ -108,7 +132,9 @@ void bottomBar(Canvas& c) {
     }
 }
 
-void pausePanel(Canvas& c) { panel(c, 6, 6, c.width() - 12.0f, c.height() - 12.0f, rgb(0x2a8fe0), rgb(0xe8f6ff)); }
+void pausePanel(Canvas& c) {
+    panel(c, 6, 6, c.width() - 12.0f, c.height() - 12.0f, rgb(0x2a8fe0), rgb(0xe8f6ff));
+}
 
 void buildHud(Build& b) {
     Sheet& t = b.sheet("game/topUI", "topUI");
@@ -139,8 +165,10 @@ void buildHud(Build& b) {
     });
     t.add("scoreTarget.png", 64, 64, [](Canvas& c) { targetIcon(c, 1, 32, 32, 28, false); });
     for (int k : {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17})
-        t.add("target" + std::to_string(k) + ".png", 64, 64, [k](Canvas& c) { targetIcon(c, k, 32, 32, 28, false); });
-    for (int p = 1; p <= 3; ++p) t.add("prop" + std::to_string(p) + ".png", 64, 64, [p](Canvas& c) { propIcon(c, p, 32, 32, 28); });
+        t.add("target" + std::to_string(k) + ".png", 64, 64,
+              [k](Canvas& c) { targetIcon(c, k, 32, 32, 28, false); });
+    for (int p = 1; p <= 3; ++p)
+        t.add("prop" + std::to_string(p) + ".png", 64, 64, [p](Canvas& c) { propIcon(c, p, 32, 32, 28); });
 
     Sheet& d = b.sheet("game/bottom", "bottom");
     d.add("bottom.png", 720, 150, bottomBar);
@@ -152,10 +180,13 @@ void buildHud(Build& b) {
         Color col;
         IconFn icon;
     };
-    for (const Btn& bt : {Btn{"zanting_chongwan", pal::leaf, iconReplay}, Btn{"zanting_yinyue", rgb(0xa35ce8), iconMusic},
-                          Btn{"zanting_yinxiao", rgb(0xff8a1f), iconSound}, Btn{"zanting_tuichu", pal::berry, iconExit}}) {
-        d.add(std::string(bt.name) + "1.png", 80, 80, [bt](Canvas& c) { roundButton(c, bt.col, false, bt.icon); });
-        d.add(std::string(bt.name) + "2.png", 80, 80, [bt](Canvas& c) { roundButton(c, bt.col, true, bt.icon); });
+    for (const Btn& bt :
+         {Btn{"zanting_chongwan", pal::leaf, iconReplay}, Btn{"zanting_yinyue", rgb(0xa35ce8), iconMusic},
+          Btn{"zanting_yinxiao", rgb(0xff8a1f), iconSound}, Btn{"zanting_tuichu", pal::berry, iconExit}}) {
+        d.add(std::string(bt.name) + "1.png", 80, 80,
+              [bt](Canvas& c) { roundButton(c, bt.col, false, bt.icon); });
+        d.add(std::string(bt.name) + "2.png", 80, 80,
+              [bt](Canvas& c) { roundButton(c, bt.col, true, bt.icon); });
     }
     d.add("MainMenu_Sound3.png", 80, 80, [](Canvas& c) { iconCross(c, 40, 38, 30); });
     d.add("MainMenu_Sound_Effect3.png", 80, 80, [](Canvas& c) { iconCross(c, 40, 38, 30); });
@@ -168,8 +199,12 @@ void buildHud(Build& b) {
         c.fill(circle({46, 46}, 42), withAlpha(rgb(0x3a2144), 0.6f));
         iconLock(c, 46, 48, 26);
     });
-    d.add("game_item_badge.png", 40, 40, [](Canvas& c) { blob(c, circle({20, 20}, 16), pal::berry, 2.5f, false, true); });
-    d.add("game_item_hint.png", 100, 100, [](Canvas& c) { c.soft(ring(circle({50, 50}, 42), 6), rgb(0xfff3a0), 8); });
+    d.add("game_item_badge.png", 40, 40, [](Canvas& c) {
+        blob(c, circle({20, 20}, 16), pal::berry, 2.5f, false, true);
+    });
+    d.add("game_item_hint.png", 100, 100, [](Canvas& c) {
+        c.soft(ring(circle({50, 50}, 42), 6), rgb(0xfff3a0), 8);
+    });
 
     Sheet& tp = b.sheet("tip", "tip");
     tp.add("promptback.png", 520, 340, [](Canvas& c) { panel(c, 8, 8, 504, 324); });
@@ -190,14 +225,19 @@ void buildHud(Build& b) {
             c.soft(circle({80, 80}, 60), withAlpha(rgb(0xfff3a0), 0.9f), 20);
             toolIcon(c, i, 80, 80, 60);
         });
-        bd.add("buyDiamondItem_title_" + std::to_string(i) + ".png", 320, 70, [i](Canvas& c) {
-            caption(c, kToolNames[i - 1], 44, rgb(0xfff6a0), rgb(0xffa31a));
-        });
+        bd.add("buyDiamondItem_title_" + std::to_string(i) + ".png", 320, 70,
+               [i](Canvas& c) { caption(c, kToolNames[i - 1], 44, rgb(0xfff6a0), rgb(0xffa31a)); });
     }
     bd.add("rising.png", 72, 72, [](Canvas& c) { roundButton(c, pal::leaf, false, iconPlus); });
     bd.add("reduce.png", 72, 72, [](Canvas& c) { roundButton(c, pal::berry, false, iconMinus); });
-    bd.add("diamonds_buy.png", 230, 90, [](Canvas& c) { button(c, "Buy", rgb(0x2fb52a), false, 40); diamondIcon(c, 50, 40, 20); });
-    bd.add("diamonds_buy1.png", 230, 90, [](Canvas& c) { button(c, "Buy", rgb(0x2fb52a), true, 40); diamondIcon(c, 50, 43, 20); });
+    bd.add("diamonds_buy.png", 230, 90, [](Canvas& c) {
+        button(c, "Buy", rgb(0x2fb52a), false, 40);
+        diamondIcon(c, 50, 40, 20);
+    });
+    bd.add("diamonds_buy1.png", 230, 90, [](Canvas& c) {
+        button(c, "Buy", rgb(0x2fb52a), true, 40);
+        diamondIcon(c, 50, 43, 20);
+    });
     bd.add("diamond_small.png", 48, 48, [](Canvas& c) { diamondIcon(c, 24, 24, 20); });
     bd.add("quantity_back.png", 140, 60, [](Canvas& c) { bar(c, 140, 60); });
 }

@@ -25,7 +25,8 @@ void levelButton(Canvas& c, Color col, bool horns) {
     blob(c, plaque, rgb(0xc9803c), 3, false, false);
     if (horns)
         for (int side = -1; side <= 1; side += 2)
-            blob(c, polygon({{40 + side * 16.0f, 12}, {40 + side * 34.0f, 0}, {40 + side * 30.0f, 24}}), rgb(0xfff3d6), 2.5f, false, false);
+            blob(c, polygon({{40 + side * 16.0f, 12}, {40 + side * 34.0f, 0}, {40 + side * 30.0f, 24}}),
+                 rgb(0xfff3d6), 2.5f, false, false);
     Shape disc = circle({40, 34}, 28);
     c.soft(disc, withAlpha(pal::ink, 0.35f), 6, 0, 4);
     c.fill(grow(disc, 3), pal::ink);
@@ -40,14 +41,21 @@ void boosterIcon(Canvas& c, int type, float cx, float cy, float r) {
         case 1:
             birdIcon(c, 4, cx, cy, r * 1.8f, 2);
             for (int side = -1; side <= 1; side += 2)
-                c.fill(polygon({{cx + side * r * 1.0f, cy}, {cx + side * r * 0.7f, cy - r * 0.25f}, {cx + side * r * 0.7f, cy + r * 0.25f}}), pal::white);
+                c.fill(polygon({{cx + side * r * 1.0f, cy},
+                                {cx + side * r * 0.7f, cy - r * 0.25f},
+                                {cx + side * r * 0.7f, cy + r * 0.25f}}),
+                       pal::white);
             break;
         case 2:
             blob(c, circle({cx, cy}, r * 0.85f), rgb(0xffc21a), 3);
             captionAt(c, "+", cx, cy, r, pal::white, rgb(0xfff0b0));
             break;
-        case 3: iconFoot(c, cx, cy, r * 0.9f); break;
-        default: iconClock(c, cx, cy, r * 0.95f); break;
+        case 3:
+            iconFoot(c, cx, cy, r * 0.9f);
+            break;
+        default:
+            iconClock(c, cx, cy, r * 0.95f);
+            break;
     }
 }
 
@@ -57,22 +65,34 @@ void rewardPicture(Canvas& c, int id) {
     static const int diamondTool[4] = {1, 2, 3, 4};
     if (id >= 0 && id <= 3) {
         int t = diamondTool[id];
-        if (t == 1) iconHammer(c, cx, cy, r);
-        else if (t == 2) iconBomb(c, cx, cy, r);
-        else if (t == 3) iconSwap(c, cx, cy, r);
-        else superEgg(c, cx, cy, r * 0.9f);
-    } else if (id == 4) boosterIcon(c, 1, cx, cy, r);
-    else if (id == 5) boosterIcon(c, 3, cx, cy, r);
-    else if (id == 6) iconRefresh(c, cx, cy, r);
-    else if (id == 7) boosterIcon(c, 4, cx, cy, r);
-    else if (id == 8) boosterIcon(c, 2, cx, cy, r);
+        if (t == 1)
+            iconHammer(c, cx, cy, r);
+        else if (t == 2)
+            iconBomb(c, cx, cy, r);
+        else if (t == 3)
+            iconSwap(c, cx, cy, r);
+        else
+            superEgg(c, cx, cy, r * 0.9f);
+    } else if (id == 4)
+        boosterIcon(c, 1, cx, cy, r);
+    else if (id == 5)
+        boosterIcon(c, 3, cx, cy, r);
+    else if (id == 6)
+        iconRefresh(c, cx, cy, r);
+    else if (id == 7)
+        boosterIcon(c, 4, cx, cy, r);
+    else if (id == 8)
+        boosterIcon(c, 2, cx, cy, r);
     else if (id == 11 || id == 13) {
-        for (int k = 0; k < 3; ++k) coinIcon(c, cx - r * 0.4f + k * r * 0.4f, cy + r * 0.2f - k * r * 0.2f, r * 0.6f);
-    } else if (id == 12) heartIcon(c, cx, cy, r, pal::berry);
+        for (int k = 0; k < 3; ++k)
+            coinIcon(c, cx - r * 0.4f + k * r * 0.4f, cy + r * 0.2f - k * r * 0.2f, r * 0.6f);
+    } else if (id == 12)
+        heartIcon(c, cx, cy, r, pal::berry);
     else if (id == 14) {
         heartIcon(c, cx, cy, r, pal::berry);
         captionAt(c, "∞", cx, cy - r * 0.1f, r, pal::white, rgb(0xffe0e6));
-    } else if (id == 16) diamondIcon(c, cx, cy, r);
+    } else if (id == 16)
+        diamondIcon(c, cx, cy, r);
     else {
         blob(c, roundRect(cx - r * 0.8f, cy - r * 0.4f, r * 1.6f, r * 1.2f, r * 0.15f), pal::grape, 3);
         c.fill(roundRect(cx - r * 0.12f, cy - r * 0.4f, r * 0.24f, r * 1.2f, 2), rgb(0xffc21a));
@@ -96,37 +116,73 @@ std::string particleList() {
         const char* type;
         const char* value;
     };
-    static const KV kv[] = {
-        {"angle", "real", "90"}, {"angleVariance", "real", "15"}, {"blendFuncDestination", "integer", "771"},
-        {"blendFuncSource", "integer", "1"}, {"duration", "real", "-1"}, {"emitterType", "real", "0"},
-        {"finishColorAlpha", "real", "0"}, {"finishColorBlue", "real", "1"}, {"finishColorGreen", "real", "1"},
-        {"finishColorRed", "real", "1"}, {"finishColorVarianceAlpha", "real", "0"}, {"finishColorVarianceBlue", "real", "0"},
-        {"finishColorVarianceGreen", "real", "0"}, {"finishColorVarianceRed", "real", "0"}, {"finishParticleSize", "real", "20"},
-        {"finishParticleSizeVariance", "real", "6"}, {"gravityx", "real", "0"}, {"gravityy", "real", "10"},
-        {"maxParticles", "real", "18"}, {"maxRadius", "real", "0"}, {"maxRadiusVariance", "real", "0"}, {"minRadius", "real", "0"},
-        {"particleLifespan", "real", "2.5"}, {"particleLifespanVariance", "real", "0.8"}, {"radialAccelVariance", "real", "0"},
-        {"radialAcceleration", "real", "0"}, {"rotatePerSecond", "real", "0"}, {"rotatePerSecondVariance", "real", "0"},
-        {"rotationEnd", "real", "0"}, {"rotationEndVariance", "real", "0"}, {"rotationStart", "real", "0"},
-        {"rotationStartVariance", "real", "0"}, {"sourcePositionVariancex", "real", "30"}, {"sourcePositionVariancey", "real", "4"},
-        {"sourcePositionx", "real", "0"}, {"sourcePositiony", "real", "0"}, {"speed", "real", "40"}, {"speedVariance", "real", "12"},
-        {"startColorAlpha", "real", "0.9"}, {"startColorBlue", "real", "1"}, {"startColorGreen", "real", "1"},
-        {"startColorRed", "real", "1"}, {"startColorVarianceAlpha", "real", "0.1"}, {"startColorVarianceBlue", "real", "0"},
-        {"startColorVarianceGreen", "real", "0"}, {"startColorVarianceRed", "real", "0"}, {"startParticleSize", "real", "12"},
-        {"startParticleSizeVariance", "real", "4"}, {"tangentialAccelVariance", "real", "0"}, {"tangentialAcceleration", "real", "0"},
-        {"textureFileName", "string", "air_bubble.png"}};
+    static const KV kv[] = {{"angle", "real", "90"},
+                            {"angleVariance", "real", "15"},
+                            {"blendFuncDestination", "integer", "771"},
+                            {"blendFuncSource", "integer", "1"},
+                            {"duration", "real", "-1"},
+                            {"emitterType", "real", "0"},
+                            {"finishColorAlpha", "real", "0"},
+                            {"finishColorBlue", "real", "1"},
+                            {"finishColorGreen", "real", "1"},
+                            {"finishColorRed", "real", "1"},
+                            {"finishColorVarianceAlpha", "real", "0"},
+                            {"finishColorVarianceBlue", "real", "0"},
+                            {"finishColorVarianceGreen", "real", "0"},
+                            {"finishColorVarianceRed", "real", "0"},
+                            {"finishParticleSize", "real", "20"},
+                            {"finishParticleSizeVariance", "real", "6"},
+                            {"gravityx", "real", "0"},
+                            {"gravityy", "real", "10"},
+                            {"maxParticles", "real", "18"},
+                            {"maxRadius", "real", "0"},
+                            {"maxRadiusVariance", "real", "0"},
+                            {"minRadius", "real", "0"},
+                            {"particleLifespan", "real", "2.5"},
+                            {"particleLifespanVariance", "real", "0.8"},
+                            {"radialAccelVariance", "real", "0"},
+                            {"radialAcceleration", "real", "0"},
+                            {"rotatePerSecond", "real", "0"},
+                            {"rotatePerSecondVariance", "real", "0"},
+                            {"rotationEnd", "real", "0"},
+                            {"rotationEndVariance", "real", "0"},
+                            {"rotationStart", "real", "0"},
+                            {"rotationStartVariance", "real", "0"},
+                            {"sourcePositionVariancex", "real", "30"},
+                            {"sourcePositionVariancey", "real", "4"},
+                            {"sourcePositionx", "real", "0"},
+                            {"sourcePositiony", "real", "0"},
+                            {"speed", "real", "40"},
+                            {"speedVariance", "real", "12"},
+                            {"startColorAlpha", "real", "0.9"},
+                            {"startColorBlue", "real", "1"},
+                            {"startColorGreen", "real", "1"},
+                            {"startColorRed", "real", "1"},
+                            {"startColorVarianceAlpha", "real", "0.1"},
+                            {"startColorVarianceBlue", "real", "0"},
+                            {"startColorVarianceGreen", "real", "0"},
+                            {"startColorVarianceRed", "real", "0"},
+                            {"startParticleSize", "real", "12"},
+                            {"startParticleSizeVariance", "real", "4"},
+                            {"tangentialAccelVariance", "real", "0"},
+                            {"tangentialAcceleration", "real", "0"},
+                            {"textureFileName", "string", "air_bubble.png"}};
     std::string s =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
         "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n<plist version=\"1.0\">\n<dict>\n";
     for (const KV& k : kv)
-        s += std::string("    <key>") + k.key + "</key>\n    <" + k.type + ">" + k.value + "</" + k.type + ">\n";
+        s += std::string("    <key>") + k.key + "</key>\n    <" + k.type + ">" + k.value + "</" + k.type +
+             ">\n";
     return s + "</dict>\n</plist>\n";
 }
 
 void buildMap(Build& b) {
     Sheet& m = b.sheet("mapImage", "mapImage");
-    static const uint32_t typeCols[7] = {0x62c93a, 0x62c93a, 0x3a8ff2, 0xf0413a, 0xa35ce8, 0xff8a1f, 0xff7ec0};
+    static const uint32_t typeCols[7] = {0x62c93a, 0x62c93a, 0x3a8ff2, 0xf0413a,
+                                         0xa35ce8, 0xff8a1f, 0xff7ec0};
     for (int t = 0; t <= 6; ++t)
-        m.add("levelBack" + std::to_string(t) + ".png", 80, 90, [t](Canvas& c) { levelButton(c, rgb(typeCols[t]), t == 3); });
+        m.add("levelBack" + std::to_string(t) + ".png", 80, 90,
+              [t](Canvas& c) { levelButton(c, rgb(typeCols[t]), t == 3); });
     m.add("levelBackLock.png", 80, 90, [](Canvas& c) {
         levelButton(c, rgb(0x9aa0b0), false);
         iconLock(c, 40, 36, 15);
@@ -141,7 +197,8 @@ void buildMap(Build& b) {
         c.fill(ring(ellipse({40, 60}, 30, 15), 3), withAlpha(rgb(0xffc21a), 0.9f));
     });
     m.add("levelBackBoss1.png", 110, 110, [](Canvas& c) { bossIcon(c, 55, 62, 44); });
-    m.add("levelBackBoss2.png", 64, 28, [](Canvas& c) { blob(c, roundRect(3, 3, 58, 22, 11), rgb(0xfff3d6), 2.5f, false, false); });
+    m.add("levelBackBoss2.png", 64, 28,
+          [](Canvas& c) { blob(c, roundRect(3, 3, 58, 22, 11), rgb(0xfff3d6), 2.5f, false, false); });
     m.add("lock_boss.png", 30, 34, [](Canvas& c) { iconLock(c, 15, 18, 12); });
     m.add("PassMarking_StarOpen.png", 34, 34, [](Canvas& c) { starIcon(c, 17, 18, 14, true); });
     m.add("PassMarking_StarClose.png", 34, 34, [](Canvas& c) { starIcon(c, 17, 18, 14, false); });
@@ -171,18 +228,21 @@ void buildMap(Build& b) {
         birdIcon(c, 1, 48, 46, 56, 2);
     });
     m.add("switch1.png", 150, 110, [](Canvas& c) {
-        blob(c, polygon({{75, 8}, {142, 70}, {104, 70}, {104, 102}, {46, 102}, {46, 70}, {8, 70}}), pal::sun, 4);
+        blob(c, polygon({{75, 8}, {142, 70}, {104, 70}, {104, 102}, {46, 102}, {46, 70}, {8, 70}}), pal::sun,
+             4);
         captionAt(c, "Next", 75, 84, 24, pal::white, rgb(0xfff0b0));
     });
     m.add("switch2.png", 150, 110, [](Canvas& c) {
-        blob(c, polygon({{75, 102}, {142, 40}, {104, 40}, {104, 8}, {46, 8}, {46, 40}, {8, 40}}), pal::sky, 4);
+        blob(c, polygon({{75, 102}, {142, 40}, {104, 40}, {104, 8}, {46, 8}, {46, 40}, {8, 40}}), pal::sky,
+             4);
         captionAt(c, "Back", 75, 28, 24, pal::white, rgb(0xe0f4ff));
     });
     m.add("san1.png", 120, 150, [](Canvas& c) {
         // A gift box hanging from a little parachute.
         Shape canopy = intersect(ellipse({60, 56}, 56, 48), roundRect(0, 0, 120, 56, 0));
         blob(c, canopy, pal::berry, 3.5f);
-        for (int i = 0; i < 3; ++i) c.fill(intersect(canopy, roundRect(16.0f + i * 34, 0, 14, 60, 0)), withAlpha(pal::white, 0.5f));
+        for (int i = 0; i < 3; ++i)
+            c.fill(intersect(canopy, roundRect(16.0f + i * 34, 0, 14, 60, 0)), withAlpha(pal::white, 0.5f));
         for (float x : {8.0f, 60.0f, 112.0f}) c.fill(capsule({x, 56}, {60, 104}, 1.5f), pal::ink);
         blob(c, roundRect(34, 100, 52, 44, 8), pal::grape, 3);
         c.fill(roundRect(55, 100, 10, 44, 2), rgb(0xffc21a));
@@ -194,16 +254,25 @@ void buildMap(Build& b) {
         captionAt(c, "Reward", 260, 42, 38, pal::white, rgb(0xffe0e6));
     });
     m.add("cloud_small.png", 120, 70, [](Canvas& c) { cloud(c, 60, 40, 100); });
-    m.add("air_bubble.png", 24, 24, [](Canvas& c) {
-        c.fill(ring(circle({12, 12}, 9), 2), withAlpha(pal::white, 0.9f));
-        c.fill(circle({9, 9}, 2.5f), withAlpha(pal::white, 0.95f));
-    }, true);
+    m.add(
+        "air_bubble.png", 24, 24,
+        [](Canvas& c) {
+            c.fill(ring(circle({12, 12}, 9), 2), withAlpha(pal::white, 0.9f));
+            c.fill(circle({9, 9}, 2.5f), withAlpha(pal::white, 0.95f));
+        },
+        true);
 
     Sheet& la = b.sheet("mapImage/levelAni", "levelAni");
-    la.add("unlock_ring.png", 128, 128, [](Canvas& c) { c.soft(ring(circle({64, 64}, 50), 8), rgb(0xfff3a0), 10); });
+    la.add("unlock_ring.png", 128, 128, [](Canvas& c) {
+        c.soft(ring(circle({64, 64}, 50), 8), rgb(0xfff3a0), 10);
+    });
     la.add("unlock_spark.png", 40, 40, [](Canvas& c) { c.fill(star({20, 20}, 19, 5, 4), pal::white); });
-    la.add("lock_piece.png", 40, 40, [](Canvas& c) { blob(c, polygon({{4, 20}, {20, 4}, {36, 14}, {28, 36}}), rgb(0xffc21a), 2.5f); });
-    la.add("wait_arrow.png", 60, 70, [](Canvas& c) { blob(c, unite(roundRect(22, 4, 16, 34, 6), polygon({{6, 34}, {54, 34}, {30, 64}})), pal::sun, 3); });
+    la.add("lock_piece.png", 40, 40, [](Canvas& c) {
+        blob(c, polygon({{4, 20}, {20, 4}, {36, 14}, {28, 36}}), rgb(0xffc21a), 2.5f);
+    });
+    la.add("wait_arrow.png", 60, 70, [](Canvas& c) {
+        blob(c, unite(roundRect(22, 4, 16, 34, 6), polygon({{6, 34}, {54, 34}, {30, 64}})), pal::sun, 3);
+    });
     la.add("checkpoint_ball.png", 48, 48, [](Canvas& c) {
         blob(c, circle({24, 24}, 18), pal::berry, 3);
         c.fill(ring(circle({24, 24}, 12), 3), withAlpha(pal::white, 0.7f));
@@ -225,15 +294,22 @@ void buildMap(Build& b) {
         }
         c.fill(intersect(ring(circle({50, 50}, 16), 3), roundRect(30, 52, 40, 20, 0)), pal::ink);
     });
-    la.add("leaf.png", 50, 50, [](Canvas& c) { blob(c, rotate(ellipse({25, 25}, 10, 20), {25, 25}, 35), rgb(0x7ed23a), 2.5f, false, true); });
+    la.add("leaf.png", 50, 50, [](Canvas& c) {
+        blob(c, rotate(ellipse({25, 25}, 10, 20), {25, 25}, 35), rgb(0x7ed23a), 2.5f, false, true);
+    });
     la.add("sand_whirl.png", 160, 60, [](Canvas& c) {
-        for (int i = 0; i < 3; ++i) c.fill(intersect(ring(ellipse({80, 30}, 70.0f - i * 18, 22.0f - i * 5), 4), roundRect(0, 0, 160, 32, 0)), withAlpha(rgb(0xe8b860), 0.8f));
+        for (int i = 0; i < 3; ++i)
+            c.fill(intersect(ring(ellipse({80, 30}, 70.0f - i * 18, 22.0f - i * 5), 4),
+                             roundRect(0, 0, 160, 32, 0)),
+                   withAlpha(rgb(0xe8b860), 0.8f));
     });
 
     addEffectFrames(la);
 
     Sheet& co = b.sheet("mapImage/coin", "coin");
-    for (int i = 0; i < 15; ++i) co.add("jinbi_" + std::to_string(i) + ".png", 52, 52, [i](Canvas& c) { coinIcon(c, 26, 26, 21, i / 15.0f); });
+    for (int i = 0; i < 15; ++i)
+        co.add("jinbi_" + std::to_string(i) + ".png", 52, 52,
+               [i](Canvas& c) { coinIcon(c, 26, 26, 21, i / 15.0f); });
     co.add("diamond_icon.png", 52, 52, [](Canvas& c) { diamondIcon(c, 26, 26, 21); });
     co.add("heart_icon.png", 60, 60, [](Canvas& c) { heartIcon(c, 30, 31, 25, pal::berry); });
 
@@ -246,12 +322,18 @@ void buildMap(Build& b) {
         c.fill(tgt, withAlpha(pal::wood, 0.2f));
     });
     for (int k = 1; k <= 3; ++k) {
-        e.add("yellowstar0" + std::to_string(k) + ".png", 100, 100, [k](Canvas& c) { starIcon(c, 50, 52, k == 2 ? 46.0f : 40.0f, true); });
-        e.add("greystar0" + std::to_string(k) + ".png", 100, 100, [k](Canvas& c) { starIcon(c, 50, 52, k == 2 ? 46.0f : 40.0f, false); });
+        e.add("yellowstar0" + std::to_string(k) + ".png", 100, 100,
+              [k](Canvas& c) { starIcon(c, 50, 52, k == 2 ? 46.0f : 40.0f, true); });
+        e.add("greystar0" + std::to_string(k) + ".png", 100, 100,
+              [k](Canvas& c) { starIcon(c, 50, 52, k == 2 ? 46.0f : 40.0f, false); });
     }
-    for (int k : {1, 2, 12, 13, 14, 16}) e.add("target" + std::to_string(k) + ".png", 110, 110, [k](Canvas& c) { targetIcon(c, k, 55, 55, 48, true); });
-    e.add("target17.png", 56, 56, [](Canvas& c) { targetIcon(c, 17, 28, 28, 24, true); });  // shown at twice its size
-    for (int p = 1; p <= 3; ++p) e.add("prop" + std::to_string(p) + ".png", 110, 110, [p](Canvas& c) { propIcon(c, p, 55, 55, 48); });
+    for (int k : {1, 2, 12, 13, 14, 16})
+        e.add("target" + std::to_string(k) + ".png", 110, 110,
+              [k](Canvas& c) { targetIcon(c, k, 55, 55, 48, true); });
+    e.add("target17.png", 56, 56,
+          [](Canvas& c) { targetIcon(c, 17, 28, 28, 24, true); });  // shown at twice its size
+    for (int p = 1; p <= 3; ++p)
+        e.add("prop" + std::to_string(p) + ".png", 110, 110, [p](Canvas& c) { propIcon(c, p, 55, 55, 48); });
     e.add("close.png", 84, 84, [](Canvas& c) { roundButton(c, pal::berry, false, iconClose); });
     e.add("close1.png", 84, 84, [](Canvas& c) { roundButton(c, pal::berry, true, iconClose); });
     e.add("start_game.png", 300, 110, [](Canvas& c) { button(c, "Start", rgb(0x3fc23a), false, 52); });
@@ -261,25 +343,38 @@ void buildMap(Build& b) {
         e.add(pressed ? "Signinback1.png" : "Signinback.png", 136, 156, [pressed](Canvas& c) {
             Shape s = roundRect(6, 6, 124, 144, 22);
             c.fill(grow(s, 3), pal::ink);
-            c.fill(s, vgrad(6, 150, pressed ? rgb(0xe8d8b0) : rgb(0xfffaf0), pressed ? rgb(0xd0b890) : rgb(0xf6e6c0)));
+            c.fill(s, vgrad(6, 150, pressed ? rgb(0xe8d8b0) : rgb(0xfffaf0),
+                            pressed ? rgb(0xd0b890) : rgb(0xf6e6c0)));
             c.stroke(roundRect(14, 14, 108, 128, 16), withAlpha(pal::wood, 0.5f), 2.5f);
         });
     static const char* boosterNames[4] = {"Line Birds", "+5000", "+3 Moves", "+20 Sec"};
     for (int t = 1; t <= 4; ++t) {
-        e.add("item_" + std::to_string(t) + ".png", 96, 96, [t](Canvas& c) { boosterIcon(c, t, 48, 48, 38); });
-        e.add("item_font_" + std::to_string(t) + ".png", 150, 40, [t](Canvas& c) { caption(c, boosterNames[t - 1], 24, pal::white, rgb(0xfff0c0), darker(pal::wood, 0.4f)); });
+        e.add("item_" + std::to_string(t) + ".png", 96, 96,
+              [t](Canvas& c) { boosterIcon(c, t, 48, 48, 38); });
+        e.add("item_font_" + std::to_string(t) + ".png", 150, 40, [t](Canvas& c) {
+            caption(c, boosterNames[t - 1], 24, pal::white, rgb(0xfff0c0), darker(pal::wood, 0.4f));
+        });
     }
     e.add("item_lock.png", 96, 96, [](Canvas& c) {
         c.fill(circle({48, 48}, 40), withAlpha(rgb(0x9aa0b0), 0.6f));
         iconLock(c, 48, 50, 28);
     });
-    e.add("click.png", 110, 44, [](Canvas& c) { blob(c, roundRect(6, 6, 98, 32, 16), pal::leaf, 2.5f); captionAt(c, "Use", 55, 22, 22, pal::white, rgb(0xe0ffd0)); });
+    e.add("click.png", 110, 44, [](Canvas& c) {
+        blob(c, roundRect(6, 6, 98, 32, 16), pal::leaf, 2.5f);
+        captionAt(c, "Use", 55, 22, 22, pal::white, rgb(0xe0ffd0));
+    });
     e.add("jinbidaoju.png", 40, 40, [](Canvas& c) { coinIcon(c, 20, 20, 16); });
-    e.add("number.png", 40, 40, [](Canvas& c) { blob(c, circle({20, 20}, 16), pal::berry, 2.5f, false, true); });
-    e.add("inuse.png", 110, 44, [](Canvas& c) { blob(c, roundRect(6, 6, 98, 32, 16), rgb(0xff8a1f), 2.5f); captionAt(c, "In use", 55, 22, 20, pal::white, rgb(0xfff0c0)); });
+    e.add("number.png", 40, 40, [](Canvas& c) {
+        blob(c, circle({20, 20}, 16), pal::berry, 2.5f, false, true);
+    });
+    e.add("inuse.png", 110, 44, [](Canvas& c) {
+        blob(c, roundRect(6, 6, 98, 32, 16), rgb(0xff8a1f), 2.5f);
+        captionAt(c, "In use", 55, 22, 20, pal::white, rgb(0xfff0c0));
+    });
     e.add("choose.png", 48, 48, [](Canvas& c) { iconCheck(c, 24, 24, 20); });
     e.add("props_background.png", 600, 760, [](Canvas& c) { panel(c, 8, 8, 584, 744); });
-    e.add("explain_prop.png", 320, 70, [](Canvas& c) { caption(c, "Boosters", 44, rgb(0xfff6a0), rgb(0xffa31a)); });
+    e.add("explain_prop.png", 320, 70,
+          [](Canvas& c) { caption(c, "Boosters", 44, rgb(0xfff6a0), rgb(0xffa31a)); });
     e.add("daojushuoming.png", 480, 900, [](Canvas& c) {
         static const char* lines[4][2] = {{"Line Birds", "Three birds become line birds."},
                                           {"+5000", "Start the level with 5000 points."},
@@ -296,7 +391,8 @@ void buildMap(Build& b) {
             st.size = 19;
             st.font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
             float w = textWidth(lines[i][1], st);
-            c.fillMask(textMask(lines[i][1], st, std::max(150.0f, 300 - w / 2), y + 130), solid(darker(pal::wood, 0.55f)));
+            c.fillMask(textMask(lines[i][1], st, std::max(150.0f, 300 - w / 2), y + 130),
+                       solid(darker(pal::wood, 0.55f)));
         }
     });
     e.add("smallheart.png", 44, 44, [](Canvas& c) { heartIcon(c, 22, 23, 18, pal::berry); });
@@ -305,11 +401,13 @@ void buildMap(Build& b) {
     nh.add("noHearts_back.png", 560, 560, [](Canvas& c) { panel(c, 8, 8, 544, 544); });
     nh.add("noHearts_heart.png", 180, 170, [](Canvas& c) {
         heartIcon(c, 90, 88, 74, rgb(0x9aa0b0));
-        c.fill(polygon({{92, 28}, {76, 70}, {100, 96}, {84, 150}, {98, 150}, {114, 96}, {92, 70}, {104, 28}}), pal::ink);
+        c.fill(polygon({{92, 28}, {76, 70}, {100, 96}, {84, 150}, {98, 150}, {114, 96}, {92, 70}, {104, 28}}),
+               pal::ink);
     });
     nh.add("noHearts_buy.png", 230, 90, [](Canvas& c) { button(c, "Refill", pal::leaf, false, 38); });
     nh.add("noHearts_buy1.png", 230, 90, [](Canvas& c) { button(c, "Refill", pal::leaf, true, 38); });
-    nh.add("noHearts_title.png", 360, 70, [](Canvas& c) { caption(c, "Out of Hearts", 42, rgb(0xffe0e6), pal::berry); });
+    nh.add("noHearts_title.png", 360, 70,
+           [](Canvas& c) { caption(c, "Out of Hearts", 42, rgb(0xffe0e6), pal::berry); });
 
     Sheet& gf = b.sheet("gift", "gift");
     gf.add("gift_box.png", 160, 150, [](Canvas& c) {
@@ -321,7 +419,9 @@ void buildMap(Build& b) {
     });
     gf.add("gift_buy.png", 230, 90, [](Canvas& c) { button(c, "Get it", pal::leaf, false, 38); });
     gf.add("gift_buy1.png", 230, 90, [](Canvas& c) { button(c, "Get it", pal::leaf, true, 38); });
-    static const char* packs[3][2] = {{"Acer_gift.png", "Starter Pack"}, {"Luxury_gift.png", "Deluxe Pack"}, {"Novice_gift.png", "Beginner Pack"}};
+    static const char* packs[3][2] = {{"Acer_gift.png", "Starter Pack"},
+                                      {"Luxury_gift.png", "Deluxe Pack"},
+                                      {"Novice_gift.png", "Beginner Pack"}};
     for (int i = 0; i < 3; ++i)
         b.image(std::string("gift/") + packs[i][0], 600, 700, [i](Canvas& c) {
             panel(c, 10, 60, 580, 630, i == 1 ? rgb(0x8e44c9) : pal::wood);
@@ -353,7 +453,8 @@ void buildMap(Build& b) {
         Shape s = unite(roundRect(30, 10, 260, 110, 40), polygon({{50, 100}, {20, 142}, {90, 110}}));
         blob(c, s, pal::white, 3.5f, true, false);
     });
-    ch.add("challengeWenzi.png", 220, 60, [](Canvas& c) { caption(c, "Challenge", 34, rgb(0xfff6a0), rgb(0xff8a1f)); });
+    ch.add("challengeWenzi.png", 220, 60,
+           [](Canvas& c) { caption(c, "Challenge", 34, rgb(0xfff6a0), rgb(0xff8a1f)); });
     ch.add("challenge_btn.png", 200, 84, [](Canvas& c) { button(c, "Go!", pal::berry, false); });
     ch.add("challenge_btn1.png", 200, 84, [](Canvas& c) { button(c, "Go!", pal::berry, true); });
     b.image("challenge/challengeHelp.png", 600, 700, [](Canvas& c) {
@@ -367,7 +468,8 @@ void buildMap(Build& b) {
         });
 
     Sheet& pr = b.sheet("prop", "propItem");
-    for (int id = 0; id <= 16; ++id) pr.add("prop_" + std::to_string(id) + ".png", 140, 140, [id](Canvas& c) { rewardPicture(c, id); });
+    for (int id = 0; id <= 16; ++id)
+        pr.add("prop_" + std::to_string(id) + ".png", 140, 140, [id](Canvas& c) { rewardPicture(c, id); });
 
     // The bubbles over the first chapter's sea: a particle list in the standard keys.
     b.texts.push_back({"mapImage/air_bubble.plist", particleList()});

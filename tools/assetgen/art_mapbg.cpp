@@ -33,7 +33,8 @@ std::vector<P> levelPlaces(int chapter) {
         float x = 0, y = 0;
         if (ss >> ch >> level >> x >> y && ch == chapter) out.push_back({kLeft + x * kUnit, kH - y * kUnit});
     }
-    if (out.size() != 30) std::fprintf(stderr, "assetgen: chapter %d has %zu level places\n", chapter, out.size());
+    if (out.size() != 30)
+        std::fprintf(stderr, "assetgen: chapter %d has %zu level places\n", chapter, out.size());
     return out;
 }
 
@@ -53,7 +54,8 @@ Shape roadShape(const std::vector<P>& pts, float r) {
 float roadDistance(const std::vector<P>& pts, float x, float y) {
     float best = 1e9f;
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
-        float ex = pts[i + 1].x - pts[i].x, ey = pts[i + 1].y - pts[i].y, wx = x - pts[i].x, wy = y - pts[i].y;
+        float ex = pts[i + 1].x - pts[i].x, ey = pts[i + 1].y - pts[i].y, wx = x - pts[i].x,
+              wy = y - pts[i].y;
         float t = std::max(0.0f, std::min(1.0f, (wx * ex + wy * ey) / (ex * ex + ey * ey)));
         best = std::min(best, std::hypot(wx - ex * t, wy - ey * t));
     }
@@ -66,10 +68,12 @@ void groundGrain(Canvas& c, int chapter, const std::vector<P>& pts) {
         float x = hash(i, chapter * 13 + 5) * kW, y = hash(i, chapter * 13 + 6) * kH;
         if (roadDistance(pts, x, y) < 40) continue;
         if (chapter == 3) {
-            c.fill(intersect(ring(ellipse({x, y}, 16, 5), 2), roundRect(x - 20, y - 8, 40, 8, 0)), withAlpha(rgb(0xc89048), 0.45f));
+            c.fill(intersect(ring(ellipse({x, y}, 16, 5), 2), roundRect(x - 20, y - 8, 40, 8, 0)),
+                   withAlpha(rgb(0xc89048), 0.45f));
         } else if (chapter == 2 || roadDistance(pts, x, y) < 100) {
             Color g = withAlpha(darker(rgb(chapter == 2 ? 0x6ac04a : 0x8fd870), 0.25f), 0.7f);
-            for (int k = -1; k <= 1; ++k) c.fill(capsule({x + k * 4.0f, y}, {x + k * 6.0f, y - 9 + std::abs(k) * 3.0f}, 1.3f), g);
+            for (int k = -1; k <= 1; ++k)
+                c.fill(capsule({x + k * 4.0f, y}, {x + k * 6.0f, y - 9 + std::abs(k) * 3.0f}, 1.3f), g);
         }
     }
 }
@@ -85,18 +89,28 @@ void decorate(Canvas& c, int chapter, const std::vector<P>& pts) {
         if (roadDistance(pts, x, y - 140) < 100) continue;
         if (chapter == 1) {
             if (d > 190) {
-                if (k < 0.3f) rock(c, x, y, 22 + 14 * k);
-                else if (k < 0.4f) fishGuard(c, x, y, 14);
-            } else if (k < 0.5f) palm(c, x, y, 120 + 60 * k);
-            else bush(c, x, y, 22, rgb(0x4fb83a));
+                if (k < 0.3f)
+                    rock(c, x, y, 22 + 14 * k);
+                else if (k < 0.4f)
+                    fishGuard(c, x, y, 14);
+            } else if (k < 0.5f)
+                palm(c, x, y, 120 + 60 * k);
+            else
+                bush(c, x, y, 22, rgb(0x4fb83a));
         } else if (chapter == 2) {
-            if (k < 0.55f) pine(c, x, y, 90 + 70 * k);
-            else if (k < 0.8f) bush(c, x, y, 26, rgb(0x3f9a3a));
-            else flower(c, x, y, 9, k < 0.9f ? rgb(0xff7ec0) : pal::white);
+            if (k < 0.55f)
+                pine(c, x, y, 90 + 70 * k);
+            else if (k < 0.8f)
+                bush(c, x, y, 26, rgb(0x3f9a3a));
+            else
+                flower(c, x, y, 9, k < 0.9f ? rgb(0xff7ec0) : pal::white);
         } else {
-            if (k < 0.25f) cactus(c, x, y, 70 + 50 * k);
-            else if (k < 0.35f) pyramid(c, x, y, 150);
-            else if (k < 0.6f) rock(c, x, y, 18 + 10 * k);
+            if (k < 0.25f)
+                cactus(c, x, y, 70 + 50 * k);
+            else if (k < 0.35f)
+                pyramid(c, x, y, 150);
+            else if (k < 0.6f)
+                rock(c, x, y, 18 + 10 * k);
         }
     }
 }
@@ -119,13 +133,15 @@ Canvas drawChapter(int chapter) {
         c.fill(ellipse(pond, 120, 60), vgrad(pond.y - 60, pond.y + 60, rgb(0x7fdcf8), rgb(0x2a90d8)));
         for (int i = 0; i < 3; ++i)
             c.fill(subtract(ellipse({pond.x - 60 + i * 55.0f, pond.y - 10 + (i % 2) * 24.0f}, 20, 11),
-                            polygon({{pond.x - 60 + i * 55.0f, pond.y - 10 + (i % 2) * 24.0f}, {pond.x - 30 + i * 55.0f, pond.y - 20 + (i % 2) * 24.0f},
+                            polygon({{pond.x - 60 + i * 55.0f, pond.y - 10 + (i % 2) * 24.0f},
+                                     {pond.x - 30 + i * 55.0f, pond.y - 20 + (i % 2) * 24.0f},
                                      {pond.x - 30 + i * 55.0f, pond.y - 4 + (i % 2) * 24.0f}})),
                    rgb(0x4fb83a));
     } else {
         sky(c, rgb(0xf6d48a), rgb(0xf0c070));
         for (int i = 0; i < 40; ++i)
-            c.fill(intersect(ring(ellipse({hash(i, 91) * kW, hash(i, 92) * kH}, 60, 16), 3), roundRect(0, 0, kW, kH, 0)),
+            c.fill(intersect(ring(ellipse({hash(i, 91) * kW, hash(i, 92) * kH}, 60, 16), 3),
+                             roundRect(0, 0, kW, kH, 0)),
                    withAlpha(rgb(0xd8a050), 0.5f));
         c.fill(ellipse({kLeft + 110 * kUnit, kH - 1400 * kUnit}, 90, 44), rgb(0x3fb6f2));  // an oasis
         palm(c, kLeft + 60 * kUnit, kH - 1380 * kUnit, 130);
@@ -140,7 +156,8 @@ Canvas drawChapter(int chapter) {
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
         float len = std::hypot(pts[i + 1].x - pts[i].x, pts[i + 1].y - pts[i].y);
         for (float t = 30; t < len - 30; t += 34) {
-            float x = pts[i].x + (pts[i + 1].x - pts[i].x) * t / len, y = pts[i].y + (pts[i + 1].y - pts[i].y) * t / len;
+            float x = pts[i].x + (pts[i + 1].x - pts[i].x) * t / len,
+                  y = pts[i].y + (pts[i + 1].y - pts[i].y) * t / len;
             c.fill(ellipse({x, y}, 7, 5), withAlpha(darker(road, 0.25f), 0.8f));
         }
     }
@@ -158,15 +175,19 @@ const Canvas& chapterPicture(int chapter) {
 }
 
 // Part 0 is the top picture ("smallBg.png"), part 2 the bottom one ("smallBg3.png").
-void crop(Canvas& c, int chapter, int part) { c.draw(chapterPicture(chapter), 0, -part * kPartH); }
+void crop(Canvas& c, int chapter, int part) {
+    c.draw(chapterPicture(chapter), 0, -part * kPartH);
+}
 
 void cloudBank(Canvas& c, bool hangsDown) {
     float w = float(c.width()), h = float(c.height());
     float edge = hangsDown ? h - 70 : 70;
-    c.fill(roundRect(0, hangsDown ? 0 : edge, w, hangsDown ? edge : h - edge, 0), vgrad(0, h, pal::white, rgb(0xeaf4ff)));
+    c.fill(roundRect(0, hangsDown ? 0 : edge, w, hangsDown ? edge : h - edge, 0),
+           vgrad(0, h, pal::white, rgb(0xeaf4ff)));
     for (int i = 0; i < 9; ++i) {
         float x = i * w / 8, r = 60 + 20 * hash(i, 5);
-        c.fill(circle({x, edge}, r), hangsDown ? vgrad(edge - r, edge + r, rgb(0xf4f9ff), rgb(0xd8e8fa)) : vgrad(edge - r, edge + r, pal::white, rgb(0xf4f9ff)));
+        c.fill(circle({x, edge}, r), hangsDown ? vgrad(edge - r, edge + r, rgb(0xf4f9ff), rgb(0xd8e8fa))
+                                               : vgrad(edge - r, edge + r, pal::white, rgb(0xf4f9ff)));
     }
 }
 
@@ -174,13 +195,15 @@ void buildMapBg(Build& b) {
     static const char* names[3] = {"smallBg.png", "smallBg2.png", "smallBg3.png"};
     for (int ch = 1; ch <= 3; ++ch)
         for (int part = 0; part < kParts; ++part)
-            b.image("level" + std::to_string(ch) + "/" + names[part], kW, kPartH, [ch, part](Canvas& c) { crop(c, ch, part); });
+            b.image("level" + std::to_string(ch) + "/" + names[part], kW, kPartH,
+                    [ch, part](Canvas& c) { crop(c, ch, part); });
     b.image("mapImage/cloud4.png", kW, 260, [](Canvas& c) { cloudBank(c, true); });
     b.image("mapImage/cloud1.png", kW, 240, [](Canvas& c) { cloudBank(c, false); });
     b.image("mapImage/cloud2.png", kW, 300, [](Canvas& c) { cloudBank(c, false); });
     b.image("mapImage/cloud3.png", kW, 1300, [](Canvas& c) {
         c.clear(rgb(0xf4f9ff));
-        for (int i = 0; i < 14; ++i) cloud(c, hash(i, 11) * kW, 80 + hash(i, 12) * 1140, 200 + 100 * hash(i, 13), 0.8f);
+        for (int i = 0; i < 14; ++i)
+            cloud(c, hash(i, 11) * kW, 80 + hash(i, 12) * 1140, 200 + 100 * hash(i, 13), 0.8f);
     });
 }
 

@@ -19,7 +19,8 @@ void background(Canvas& c) {
     sky(c, rgb(0x4fc0ff), rgb(0xc8f0ff));
     for (int i = 0; i < 16; ++i) {
         float a = i * 3.14159265f / 8;
-        c.fill(polygon({{w / 2, h * 0.25f}, {w / 2 + std::cos(a) * 1300, h * 0.25f + std::sin(a) * 1300},
+        c.fill(polygon({{w / 2, h * 0.25f},
+                        {w / 2 + std::cos(a) * 1300, h * 0.25f + std::sin(a) * 1300},
                         {w / 2 + std::cos(a + 0.18f) * 1300, h * 0.25f + std::sin(a + 0.18f) * 1300}}),
                withAlpha(pal::white, 0.13f));
     }
@@ -33,8 +34,10 @@ void background(Canvas& c) {
     hills(c, h * 0.82f, 16, 0.013f, 1, rgb(0x4fb83a));
     // A branch with the seven birds along the lower part of the screen.
     c.fill(grow(capsule({-20, h * 0.88f}, {740, h * 0.86f}, 14), 3), pal::ink);
-    c.fill(capsule({-20, h * 0.88f}, {740, h * 0.86f}, 14), vgrad(h * 0.86f - 14, h * 0.88f + 14, rgb(0xb8783a), rgb(0x7a4a24)));
-    for (int n = 0; n < 7; ++n) birdIcon(c, n, 70.0f + n * 96, h * 0.87f - 50 - (n % 2) * 6, 96, n == 3 ? 2 : 0);
+    c.fill(capsule({-20, h * 0.88f}, {740, h * 0.86f}, 14),
+           vgrad(h * 0.86f - 14, h * 0.88f + 14, rgb(0xb8783a), rgb(0x7a4a24)));
+    for (int n = 0; n < 7; ++n)
+        birdIcon(c, n, 70.0f + n * 96, h * 0.87f - 50 - (n % 2) * 6, 96, n == 3 ? 2 : 0);
 }
 
 void buildMenu(Build& b) {
@@ -43,25 +46,29 @@ void buildMenu(Build& b) {
     s.add("title_logo.png", 560, 260, [](Canvas& c) { logo(c, 280, 140, 1.0f); });
     s.add("title_star.png", 48, 48, [](Canvas& c) { c.fill(star({24, 24}, 22, 7, 4), pal::white); });
     s.add("title_sparkle.png", 64, 64, [](Canvas& c) {
-        c.fill(circle({32, 32}, 30), radial({32, 32}, 30, withAlpha(rgb(0xfff8c0), 1), withAlpha(rgb(0xfff8c0), 0)));
+        c.fill(circle({32, 32}, 30),
+               radial({32, 32}, 30, withAlpha(rgb(0xfff8c0), 1), withAlpha(rgb(0xfff8c0), 0)));
     });
     for (int pressed = 0; pressed < 2; ++pressed)
-        s.add(pressed ? "MainMenu_Beginning2.png" : "MainMenuFight_Beginning_B.png", 340, 150, [pressed](Canvas& c) {
-            button(c, "", rgb(0x3fc23a), pressed != 0);
-            iconPlay(c, 80, 66 + pressed * 3.0f, 30);
-            captionAt(c, "Play", 200, 66 + pressed * 3.0f, 64, pal::white, rgb(0xe0ffd0), rgb(0x1a5a0a));
-        });
+        s.add(pressed ? "MainMenu_Beginning2.png" : "MainMenuFight_Beginning_B.png", 340, 150,
+              [pressed](Canvas& c) {
+                  button(c, "", rgb(0x3fc23a), pressed != 0);
+                  iconPlay(c, 80, 66 + pressed * 3.0f, 30);
+                  captionAt(c, "Play", 200, 66 + pressed * 3.0f, 64, pal::white, rgb(0xe0ffd0),
+                            rgb(0x1a5a0a));
+              });
     struct Btn {
         const char* normal;
         const char* pressed;
         Color col;
         IconFn icon;
     };
-    for (const Btn& bt : {Btn{"MainMenuFight_Constitution.png", "MainMenu_constitution2.png", rgb(0xff8a1f), iconGear},
-                          Btn{"MainMenuFight_Soundeffect.png", "MainMenu_Sound_Effect2.png", rgb(0x3fb6f2), iconSound},
-                          Btn{"MainMenuFight_Music.png", "MainMenu_Sound2.png", rgb(0xa35ce8), iconMusic},
-                          Btn{"MainMenuFight_Actor.png", "MainMenu_Actor2.png", pal::leaf, iconPerson},
-                          Btn{"tuichu.png", "tuivhu2.png", pal::berry, iconExit}}) {
+    for (const Btn& bt :
+         {Btn{"MainMenuFight_Constitution.png", "MainMenu_constitution2.png", rgb(0xff8a1f), iconGear},
+          Btn{"MainMenuFight_Soundeffect.png", "MainMenu_Sound_Effect2.png", rgb(0x3fb6f2), iconSound},
+          Btn{"MainMenuFight_Music.png", "MainMenu_Sound2.png", rgb(0xa35ce8), iconMusic},
+          Btn{"MainMenuFight_Actor.png", "MainMenu_Actor2.png", pal::leaf, iconPerson},
+          Btn{"tuichu.png", "tuivhu2.png", pal::berry, iconExit}}) {
         s.add(bt.normal, 90, 90, [bt](Canvas& c) { roundButton(c, bt.col, false, bt.icon); });
         s.add(bt.pressed, 90, 90, [bt](Canvas& c) { roundButton(c, bt.col, true, bt.icon); });
     }
@@ -80,7 +87,8 @@ void buildMenu(Build& b) {
         TextStyle st;
         st.size = 24;
         st.font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-        const char* lines[3] = {"Questions about the game or a purchase?", "Write to us from the game's store page.", "Version"};
+        const char* lines[3] = {"Questions about the game or a purchase?",
+                                "Write to us from the game's store page.", "Version"};
         for (int i = 0; i < 3; ++i) {
             float w = textWidth(lines[i], st);
             c.fillMask(textMask(lines[i], st, 290 - w / 2, 160.0f + i * 44), solid(darker(pal::wood, 0.5f)));

@@ -64,7 +64,8 @@ bool writeFont(const FontStyle& f, const std::string& root) {
         m.x = pad, m.y = pad, m.w = bw, m.h = bh;
         m.a.resize(size_t(bw) * bh);
         for (int r = 0; r < bh; ++r)
-            for (int c = 0; c < bw; ++c) m.a[size_t(r) * bw + c] = g->bitmap.buffer[r * g->bitmap.pitch + c] / 255.0f;
+            for (int c = 0; c < bw; ++c)
+                m.a[size_t(r) * bw + c] = g->bitmap.buffer[r * g->bitmap.pitch + c] / 255.0f;
         Canvas pic(bw + 2 * pad, bh + 2 * pad + 1);
         // The gradient runs over the em box so every glyph shares the same colours by height.
         float baseline = float(pad + g->bitmap_top);
@@ -97,9 +98,9 @@ bool writeFont(const FontStyle& f, const std::string& root) {
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const Glyph& g = glyphs[i];
         bool blank = g.pic.width() == 1;
-        o << "char id=" << g.id << " x=" << items[i].x << " y=" << items[i].y << " width=" << (blank ? 0 : g.pic.width())
-          << " height=" << (blank ? 0 : g.pic.height()) << " xoffset=" << g.xoff << " yoffset=" << g.yoff
-          << " xadvance=" << g.adv << " page=0 chnl=15\n";
+        o << "char id=" << g.id << " x=" << items[i].x << " y=" << items[i].y
+          << " width=" << (blank ? 0 : g.pic.width()) << " height=" << (blank ? 0 : g.pic.height())
+          << " xoffset=" << g.xoff << " yoffset=" << g.yoff << " xadvance=" << g.adv << " page=0 chnl=15\n";
     }
     o << "kernings count=0\n";
     std::ofstream out(dir + f.name + ".fnt");

@@ -6,8 +6,12 @@
 namespace art {
 
 namespace {
-float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-float len(float x, float y) { return std::sqrt(x * x + y * y); }
+float clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+float len(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
 }  // namespace
 
 Color rgb(uint32_t hex, float alpha) {
@@ -16,9 +20,15 @@ Color rgb(uint32_t hex, float alpha) {
 Color mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
-Color lighter(Color c, float t) { return mix(c, {1, 1, 1, c.a}, t); }
-Color darker(Color c, float t) { return mix(c, {0, 0, 0, c.a}, t); }
-Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
+Color lighter(Color c, float t) {
+    return mix(c, {1, 1, 1, c.a}, t);
+}
+Color darker(Color c, float t) {
+    return mix(c, {0, 0, 0, c.a}, t);
+}
+Color withAlpha(Color c, float a) {
+    return {c.r, c.g, c.b, a};
+}
 
 Color Paint::at(float x, float y) const {
     if (kind == Solid) return c0;
@@ -55,7 +65,9 @@ Paint radial(P centre, float radius, Color inner, Color outer) {
     p.p0 = centre, p.p1 = {radius, 0}, p.c0 = inner, p.c1 = outer;
     return p;
 }
-Paint vgrad(float top, float bottom, Color a, Color b) { return linear({0, top}, {0, bottom}, a, b); }
+Paint vgrad(float top, float bottom, Color a, Color b) {
+    return linear({0, top}, {0, bottom}, a, b);
+}
 
 Shape circle(P c, float r) {
     return {[=](float x, float y) { return len(x - c.x, y - c.y) - r; }, c.x - r, c.y - r, c.x + r, c.y + r};
@@ -207,7 +219,8 @@ void Canvas::blendPixel(int x, int y, Color c) {
 }
 
 void Canvas::fill(const Shape& s, const Paint& p, float feather) {
-    int x0 = std::max(0, int(std::floor(s.x0 - feather - 1))), y0 = std::max(0, int(std::floor(s.y0 - feather - 1)));
+    int x0 = std::max(0, int(std::floor(s.x0 - feather - 1))),
+        y0 = std::max(0, int(std::floor(s.y0 - feather - 1)));
     int x1 = std::min(w_ - 1, int(std::ceil(s.x1 + feather + 1)));
     int y1 = std::min(h_ - 1, int(std::ceil(s.y1 + feather + 1)));
     for (int y = y0; y <= y1; ++y)
@@ -224,7 +237,9 @@ void Canvas::fillOutlined(const Shape& s, const Paint& p, Color outline, float w
     fill(grow(s, w), outline);
     fill(s, p);
 }
-void Canvas::stroke(const Shape& s, Color c, float width) { fill(ring(s, width), c); }
+void Canvas::stroke(const Shape& s, Color c, float width) {
+    fill(ring(s, width), c);
+}
 void Canvas::soft(const Shape& s, Color c, float blur, float dx, float dy) {
     Shape t = translate(grow(s, blur * 0.25f), dx, dy);
     int x0 = std::max(0, int(t.x0 - blur - 1)), y0 = std::max(0, int(t.y0 - blur - 1));

@@ -30,7 +30,7 @@ struct Paint {
     Color c0, c1, c2;
     bool three = false;  // c0 -> c1 -> c2 with c1 at `mid`
     float mid = 0.5f;
-    P p0, p1;        // linear: from p0 to p1; radial: centre p0, p1.x = radius
+    P p0, p1;  // linear: from p0 to p1; radial: centre p0, p1.x = radius
     Color at(float x, float y) const;
 };
 Paint solid(Color c);
@@ -54,7 +54,7 @@ Shape star(P c, float rOuter, float rInner, int points, float rotation = 0);
 Shape unite(const Shape& a, const Shape& b);
 Shape intersect(const Shape& a, const Shape& b);
 Shape subtract(const Shape& a, const Shape& b);
-Shape grow(const Shape& s, float by);  // outline offset
+Shape grow(const Shape& s, float by);     // outline offset
 Shape ring(const Shape& s, float width);  // a band of the given width centred on the edge
 Shape translate(const Shape& s, float dx, float dy);
 // Rotation by `deg` about point c (degrees, clockwise on screen).
@@ -70,7 +70,7 @@ Mask dilate(const Mask& m, float radius);
 Mask shift(const Mask& m, int dx, int dy);
 
 class Canvas {
-public:
+  public:
     Canvas() = default;
     Canvas(int w, int h);
     int width() const { return w_; }
@@ -93,11 +93,11 @@ public:
     // Multiplies the alpha of everything drawn so far by a shape's coverage.
     void clip(const Shape& s);
 
-    Color pixel(int x, int y) const;  // straight colour
+    Color pixel(int x, int y) const;     // straight colour
     std::vector<uint8_t> rgba8() const;  // straight alpha, rows top to bottom
     const std::vector<float>& data() const { return px_; }
 
-private:
+  private:
     int w_ = 0, h_ = 0;
     std::vector<float> px_;  // premultiplied rgba
 };

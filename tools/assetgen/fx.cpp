@@ -42,11 +42,14 @@ void addEffectFrames(Sheet& s) {
         c.fill(grow(a, 1.5f), withAlpha(pal::ink, 0.7f));
         c.fill(a, pal::white);
     });
-    s.add("fx_stripe.png", 80, 24, [](Canvas& c) { c.fill(roundRect(2, 4, 76, 16, 8), vgrad(4, 20, withAlpha(pal::white, 0.5f), pal::white)); });
+    s.add("fx_stripe.png", 80, 24, [](Canvas& c) {
+        c.fill(roundRect(2, 4, 76, 16, 8), vgrad(4, 20, withAlpha(pal::white, 0.5f), pal::white));
+    });
     s.add("fx_swirl.png", 80, 80, [](Canvas& c) {
         for (int i = 0; i < 36; ++i) {
             float a = i * 0.35f, r = 4 + i * 1.0f;
-            c.fill(circle({40 + std::cos(a) * r, 40 + std::sin(a) * r}, 3.5f + i * 0.06f), withAlpha(pal::white, 0.3f + i * 0.018f));
+            c.fill(circle({40 + std::cos(a) * r, 40 + std::sin(a) * r}, 3.5f + i * 0.06f),
+                   withAlpha(pal::white, 0.3f + i * 0.018f));
         }
     });
     s.add("fx_portal_rim.png", 88, 24, [](Canvas& c) {
@@ -54,7 +57,8 @@ void addEffectFrames(Sheet& s) {
         c.fill(ring(ellipse({44, 12}, 38, 8), 3), pal::white);
     });
     s.add("fx_smoke.png", 80, 80, [](Canvas& c) {
-        for (int i = 0; i < 5; ++i) c.fill(circle({30.0f + (i % 3) * 10, 30.0f + (i / 3) * 16}, 22), withAlpha(rgb(0xc8c8d0), 0.35f));
+        for (int i = 0; i < 5; ++i)
+            c.fill(circle({30.0f + (i % 3) * 10, 30.0f + (i / 3) * 16}, 22), withAlpha(rgb(0xc8c8d0), 0.35f));
     });
     s.add("fx_shard_ice.png", 24, 24, [](Canvas& c) { shard(c, rgb(0xbfeaff)); });
     s.add("fx_shard_wood.png", 24, 24, [](Canvas& c) { shard(c, rgb(0xb26a2d)); });
@@ -76,7 +80,8 @@ void addEffectFrames(Sheet& s) {
     s.add("fx_boss.png", 240, 240, [](Canvas& c) { bossIcon(c, 120, 128, 92); });
     s.add("fx_boss_hurt.png", 240, 240, [](Canvas& c) {
         bossIcon(c, 120, 132, 88);
-        for (int i = 0; i < 3; ++i) c.fill(star({70.0f + i * 50, 30.0f + (i % 2) * 14}, 16, 6, 5), rgb(0xffd84a));
+        for (int i = 0; i < 3; ++i)
+            c.fill(star({70.0f + i * 50, 30.0f + (i % 2) * 14}, 16, 6, 5), rgb(0xffd84a));
     });
     s.add("fx_boss_attack.png", 240, 240, [](Canvas& c) {
         c.soft(circle({120, 128}, 96), withAlpha(rgb(0xff5040), 0.6f), 24);
@@ -84,45 +89,62 @@ void addEffectFrames(Sheet& s) {
     });
     for (int ch = 1; ch <= 3; ++ch) {
         int colour = ch == 1 ? 4 : ch == 2 ? 0 : 6;  // matches the chapter's special-bird button
-        s.add("fx_specialbird" + std::to_string(ch) + ".png", 88, 88, [colour](Canvas& c) { birdIcon(c, colour, 44, 45, 80, 2); });
+        s.add("fx_specialbird" + std::to_string(ch) + ".png", 88, 88,
+              [colour](Canvas& c) { birdIcon(c, colour, 44, 45, 80, 2); });
     }
-    s.add("fx_vexatime.png", 440, 120, [](Canvas& c) { caption(c, "Vexa Time!", 72, rgb(0xfff6a0), rgb(0xff9a1a)); });
+    s.add("fx_vexatime.png", 440, 120,
+          [](Canvas& c) { caption(c, "Vexa Time!", 72, rgb(0xfff6a0), rgb(0xff9a1a)); });
     s.add("fx_lessfive.png", 280, 80, [](Canvas& c) {
         Shape s2 = roundRect(-40, 6, 312, 68, 34);
         blob(c, s2, pal::berry, 3.5f);
         captionAt(c, "5 moves left!", 136, 40, 34, pal::white, rgb(0xffe0e6));
     });
     s.add("fx_ray.png", 80, 480, [](Canvas& c) {
-        c.fill(polygon({{36, 0}, {44, 0}, {80, 480}, {0, 480}}), vgrad(0, 480, withAlpha(pal::white, 0.6f), withAlpha(pal::white, 0)));
+        c.fill(polygon({{36, 0}, {44, 0}, {80, 480}, {0, 480}}),
+               vgrad(0, 480, withAlpha(pal::white, 0.6f), withAlpha(pal::white, 0)));
     });
     s.add("fx_bubble.png", 28, 28, [](Canvas& c) {
         c.fill(circle({14, 14}, 12), withAlpha(rgb(0xbfeaff), 0.35f));
         c.fill(ring(circle({14, 14}, 11), 2), withAlpha(pal::white, 0.9f));
         c.fill(circle({10, 10}, 3), pal::white);
     });
-    s.add("fx_leaf.png", 36, 24, [](Canvas& c) { blob(c, rotate(ellipse({18, 12}, 15, 7), {18, 12}, -15), rgb(0x7ed23a), 2, false, true); });
+    s.add("fx_leaf.png", 36, 24, [](Canvas& c) {
+        blob(c, rotate(ellipse({18, 12}, 15, 7), {18, 12}, -15), rgb(0x7ed23a), 2, false, true);
+    });
     s.add("fx_flower.png", 28, 28, [](Canvas& c) { flower(c, 14, 14, 10, rgb(0xff7ec0)); });
     s.add("fx_snow.png", 24, 24, [](Canvas& c) {
-        for (int i = 0; i < 3; ++i) c.fill(rotate(capsule({12, 2}, {12, 22}, 1.6f), {12, 12}, i * 60.0f), pal::white);
+        for (int i = 0; i < 3; ++i)
+            c.fill(rotate(capsule({12, 2}, {12, 22}, 1.6f), {12, 12}, i * 60.0f), pal::white);
     });
     s.add("fx_sand.png", 120, 32, [](Canvas& c) {
-        c.fill(intersect(ring(ellipse({60, 24}, 54, 14), 4), roundRect(0, 0, 120, 24, 0)), withAlpha(rgb(0xe8c070), 0.85f));
-        c.fill(intersect(ring(ellipse({70, 26}, 34, 9), 3), roundRect(0, 0, 120, 26, 0)), withAlpha(rgb(0xf6d896), 0.85f));
+        c.fill(intersect(ring(ellipse({60, 24}, 54, 14), 4), roundRect(0, 0, 120, 24, 0)),
+               withAlpha(rgb(0xe8c070), 0.85f));
+        c.fill(intersect(ring(ellipse({70, 26}, 34, 9), 3), roundRect(0, 0, 120, 26, 0)),
+               withAlpha(rgb(0xf6d896), 0.85f));
     });
     s.add("fx_hand.png", 80, 80, [](Canvas& c) {
         // Fingertip at the upper left: the document anchors it at (0.2, 0.9) in its own terms.
-        Shape hand = unite(rotate(capsule({18, 10}, {18, 44}, 7), {18, 40}, -20), roundRect(22, 36, 46, 38, 16));
-        for (int i = 0; i < 3; ++i) hand = unite(hand, capsule({32.0f + i * 11, 38}, {34.0f + i * 11, 50}, 6));
+        Shape hand =
+            unite(rotate(capsule({18, 10}, {18, 44}, 7), {18, 40}, -20), roundRect(22, 36, 46, 38, 16));
+        for (int i = 0; i < 3; ++i)
+            hand = unite(hand, capsule({32.0f + i * 11, 38}, {34.0f + i * 11, 50}, 6));
         blob(c, hand, rgb(0xffd9b0), 3);
     });
     s.add("fx_diamond.png", 48, 48, [](Canvas& c) { diamondIcon(c, 24, 24, 20); });
     s.add("fx_smallboss.png", 68, 68, [](Canvas& c) { bossIcon(c, 34, 38, 24); });
     auto boat = [](Canvas& c, Color sail, Color hull) {
         float w = c.width(), h = c.height();
-        blob(c, polygon({{w * 0.04f, h * 0.66f}, {w * 0.96f, h * 0.66f}, {w * 0.8f, h * 0.94f}, {w * 0.2f, h * 0.94f}}), hull, 2.5f, false, false);
+        blob(c,
+             polygon({{w * 0.04f, h * 0.66f},
+                      {w * 0.96f, h * 0.66f},
+                      {w * 0.8f, h * 0.94f},
+                      {w * 0.2f, h * 0.94f}}),
+             hull, 2.5f, false, false);
         c.fill(roundRect(w * 0.48f, h * 0.06f, 4, h * 0.62f, 2), pal::ink);
-        blob(c, polygon({{w * 0.52f, h * 0.08f}, {w * 0.9f, h * 0.58f}, {w * 0.52f, h * 0.58f}}), sail, 2.5f, false, false);
-        blob(c, polygon({{w * 0.46f, h * 0.18f}, {w * 0.14f, h * 0.58f}, {w * 0.46f, h * 0.58f}}), lighter(sail, 0.3f), 2.5f, false, false);
+        blob(c, polygon({{w * 0.52f, h * 0.08f}, {w * 0.9f, h * 0.58f}, {w * 0.52f, h * 0.58f}}), sail, 2.5f,
+             false, false);
+        blob(c, polygon({{w * 0.46f, h * 0.18f}, {w * 0.14f, h * 0.58f}, {w * 0.46f, h * 0.58f}}),
+             lighter(sail, 0.3f), 2.5f, false, false);
     };
     s.add("fx_ship1.png", 120, 100, [boat](Canvas& c) { boat(c, pal::white, rgb(0xb8783a)); });
     s.add("fx_ship2.png", 100, 80, [boat](Canvas& c) { boat(c, rgb(0xf2506a), rgb(0x8a5a2a)); });
@@ -145,7 +167,8 @@ void addEffectFrames(Sheet& s) {
         }
     });
     s.add("fx_lily.png", 80, 48, [](Canvas& c) {
-        blob(c, subtract(ellipse({40, 24}, 36, 18), polygon({{40, 24}, {80, 8}, {80, 20}})), rgb(0x4fb83a), 2.5f, false, true);
+        blob(c, subtract(ellipse({40, 24}, 36, 18), polygon({{40, 24}, {80, 8}, {80, 20}})), rgb(0x4fb83a),
+             2.5f, false, true);
     });
     s.add("fx_cloud.png", 240, 100, [](Canvas& c) { cloud(c, 120, 58, 220); });
     s.add("fx_role1.png", 180, 180, [](Canvas& c) { birdIcon(c, 1, 90, 96, 160, 2); });

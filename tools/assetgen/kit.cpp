@@ -22,12 +22,15 @@ Color bird(int colour) {
 
 namespace {
 const float kPi = 3.14159265f;
-P pt(float x, float y) { return {x, y}; }
+P pt(float x, float y) {
+    return {x, y};
+}
 }  // namespace
 
 void blob(Canvas& c, const Shape& s, Color base, float outline, bool shadow, bool shine) {
     float h = s.y1 - s.y0;
-    if (shadow) c.soft(s, withAlpha(pal::ink, 0.35f), std::max(4.0f, h * 0.08f), 0, std::max(2.0f, h * 0.05f));
+    if (shadow)
+        c.soft(s, withAlpha(pal::ink, 0.35f), std::max(4.0f, h * 0.08f), 0, std::max(2.0f, h * 0.05f));
     if (outline > 0) c.fill(grow(s, outline), pal::ink);
     c.fill(s, linear3({0, s.y0}, {0, s.y1}, lighter(base, 0.35f), base, darker(base, 0.22f), 0.45f));
     if (shine) c.gloss(s, 0.5f);
@@ -43,7 +46,8 @@ void panel(Canvas& c, float x, float y, float w, float h, Color rim, Color face)
     c.fill(grow(inner, 2.5f), darker(rim, 0.45f));
     c.fill(inner, vgrad(y + m, y + h - m, lighter(face, 0.4f), face));
     // A faint dotted band near the rim, like stitching.
-    for (float t = x + m + 14; t < x + w - m - 10; t += 18) c.fill(circle({t, y + m + 9}, 2.2f), withAlpha(rim, 0.45f));
+    for (float t = x + m + 14; t < x + w - m - 10; t += 18)
+        c.fill(circle({t, y + m + 9}, 2.2f), withAlpha(rim, 0.45f));
 }
 
 void button(Canvas& c, const std::string& text, Color base, bool pressed, float ts) {
@@ -58,8 +62,8 @@ void button(Canvas& c, const std::string& text, Color base, bool pressed, float 
     c.fill(top, linear3({0, 4 + dy}, {0, h - 12 + dy}, lighter(b, 0.45f), b, darker(b, 0.1f), 0.5f));
     c.gloss(top, 0.45f);
     if (!text.empty())
-        captionAt(c, text, w / 2, (h - 12) / 2 + 4 + dy, ts > 0 ? ts : (h - 16) * 0.5f, pal::white, lighter(b, 0.7f),
-                  darker(b, 0.55f));
+        captionAt(c, text, w / 2, (h - 12) / 2 + 4 + dy, ts > 0 ? ts : (h - 16) * 0.5f, pal::white,
+                  lighter(b, 0.7f), darker(b, 0.55f));
 }
 
 void roundButton(Canvas& c, Color base, bool pressed, IconFn icon) {
@@ -88,26 +92,29 @@ void coinIcon(Canvas& c, float cx, float cy, float r, float turn) {
     Shape s = ellipse({cx, cy}, rx, r);
     blob(c, s, rgb(0xffc21a), std::max(2.0f, r * 0.12f));
     c.fill(ellipse({cx, cy}, rx * 0.72f, r * 0.72f), withAlpha(rgb(0xe89a0c), 0.9f));
-    c.fill(ellipse({cx, cy - r * 0.05f}, rx * 0.62f, r * 0.62f), vgrad(cy - r, cy + r, rgb(0xffe680), rgb(0xffb400)));
+    c.fill(ellipse({cx, cy - r * 0.05f}, rx * 0.62f, r * 0.62f),
+           vgrad(cy - r, cy + r, rgb(0xffe680), rgb(0xffb400)));
     if (sx > 0.45f) c.fill(star({cx, cy}, r * 0.42f * sx, r * 0.2f * sx, 5), withAlpha(rgb(0xfff6c0), 0.9f));
 }
 
 void diamondIcon(Canvas& c, float cx, float cy, float r) {
-    Shape s = polygon({pt(cx - r, cy - r * 0.3f), pt(cx - r * 0.55f, cy - r * 0.8f), pt(cx + r * 0.55f, cy - r * 0.8f),
-                       pt(cx + r, cy - r * 0.3f), pt(cx, cy + r * 0.95f)});
+    Shape s = polygon({pt(cx - r, cy - r * 0.3f), pt(cx - r * 0.55f, cy - r * 0.8f),
+                       pt(cx + r * 0.55f, cy - r * 0.8f), pt(cx + r, cy - r * 0.3f), pt(cx, cy + r * 0.95f)});
     blob(c, s, rgb(0x3fd0ff), std::max(2.0f, r * 0.1f), true, false);
-    c.fill(polygon({pt(cx - r * 0.55f, cy - r * 0.8f), pt(cx + r * 0.55f, cy - r * 0.8f), pt(cx + r, cy - r * 0.3f),
-                    pt(cx - r, cy - r * 0.3f)}),
+    c.fill(polygon({pt(cx - r * 0.55f, cy - r * 0.8f), pt(cx + r * 0.55f, cy - r * 0.8f),
+                    pt(cx + r, cy - r * 0.3f), pt(cx - r, cy - r * 0.3f)}),
            withAlpha(rgb(0xc8f4ff), 0.85f));
-    c.fill(polygon({pt(cx - r * 0.3f, cy - r * 0.3f), pt(cx + r * 0.3f, cy - r * 0.3f), pt(cx, cy + r * 0.85f)}),
-           withAlpha(rgb(0x88e6ff), 0.8f));
+    c.fill(
+        polygon({pt(cx - r * 0.3f, cy - r * 0.3f), pt(cx + r * 0.3f, cy - r * 0.3f), pt(cx, cy + r * 0.85f)}),
+        withAlpha(rgb(0x88e6ff), 0.8f));
     c.fill(star({cx - r * 0.45f, cy - r * 0.5f}, r * 0.22f, r * 0.06f, 4), withAlpha(pal::white, 0.95f));
 }
 
 static Shape heartShape(float cx, float cy, float r) {
     Shape a = circle({cx - r * 0.45f, cy - r * 0.25f}, r * 0.52f);
     Shape b = circle({cx + r * 0.45f, cy - r * 0.25f}, r * 0.52f);
-    Shape t = polygon({pt(cx - r * 0.93f, cy - r * 0.05f), pt(cx + r * 0.93f, cy - r * 0.05f), pt(cx, cy + r * 0.9f)});
+    Shape t = polygon(
+        {pt(cx - r * 0.93f, cy - r * 0.05f), pt(cx + r * 0.93f, cy - r * 0.05f), pt(cx, cy + r * 0.9f)});
     return grow(unite(unite(a, b), t), r * 0.02f);
 }
 
@@ -123,7 +130,8 @@ Shape birdBody(int colour, float cx, float cy, float sz) {
                          unite(ellipse({cx - s * 0.09f, cy - s * 0.38f}, s * 0.1f, s * 0.06f),
                                ellipse({cx + s * 0.09f, cy - s * 0.4f}, s * 0.1f, s * 0.06f)));
         case 1:  // a chick: rounded triangle pointing up
-            return grow(polygon({pt(cx, cy - s * 0.34f), pt(cx - s * 0.34f, cy + s * 0.3f), pt(cx + s * 0.34f, cy + s * 0.3f)}),
+            return grow(polygon({pt(cx, cy - s * 0.34f), pt(cx - s * 0.34f, cy + s * 0.3f),
+                                 pt(cx + s * 0.34f, cy + s * 0.3f)}),
                         s * 0.1f);
         case 2:  // an owl: rounded square with two ear tufts
             return unite(roundRect(cx - s * 0.36f, cy - s * 0.28f, s * 0.72f, s * 0.7f, s * 0.16f),
@@ -134,8 +142,10 @@ Shape birdBody(int colour, float cx, float cy, float sz) {
         case 3:  // plump and wide, with a three-feather crest
             return unite(ellipse({cx, cy + s * 0.1f}, s * 0.47f, s * 0.29f),
                          unite(capsule({cx, cy - s * 0.2f}, {cx, cy - s * 0.42f}, s * 0.055f),
-                               unite(capsule({cx - s * 0.04f, cy - s * 0.2f}, {cx - s * 0.15f, cy - s * 0.38f}, s * 0.05f),
-                                     capsule({cx + s * 0.04f, cy - s * 0.2f}, {cx + s * 0.15f, cy - s * 0.38f}, s * 0.05f))));
+                               unite(capsule({cx - s * 0.04f, cy - s * 0.2f},
+                                             {cx - s * 0.15f, cy - s * 0.38f}, s * 0.05f),
+                                     capsule({cx + s * 0.04f, cy - s * 0.2f},
+                                             {cx + s * 0.15f, cy - s * 0.38f}, s * 0.05f))));
         case 4:  // tall and slim, with a long tail to the side
             return unite(ellipse({cx - s * 0.04f, cy + s * 0.02f}, s * 0.28f, s * 0.42f),
                          grow(polygon({pt(cx + s * 0.15f, cy + s * 0.1f), pt(cx + s * 0.44f, cy + s * 0.3f),
@@ -145,11 +155,12 @@ Shape birdBody(int colour, float cx, float cy, float sz) {
             return heartShape(cx, cy + s * 0.04f, s * 0.46f);
         default:  // a diamond standing on its point, with a spiky mohawk
         {
-            Shape h = grow(polygon({pt(cx, cy - s * 0.36f), pt(cx + s * 0.4f, cy + s * 0.06f), pt(cx, cy + s * 0.42f),
-                                    pt(cx - s * 0.4f, cy + s * 0.06f)}),
+            Shape h = grow(polygon({pt(cx, cy - s * 0.36f), pt(cx + s * 0.4f, cy + s * 0.06f),
+                                    pt(cx, cy + s * 0.42f), pt(cx - s * 0.4f, cy + s * 0.06f)}),
                            s * 0.05f);
-            Shape m = polygon({pt(cx - s * 0.12f, cy - s * 0.22f), pt(cx - s * 0.12f, cy - s * 0.44f), pt(cx - s * 0.03f, cy - s * 0.34f),
-                               pt(cx + s * 0.04f, cy - s * 0.48f), pt(cx + s * 0.09f, cy - s * 0.34f), pt(cx + s * 0.18f, cy - s * 0.44f),
+            Shape m = polygon({pt(cx - s * 0.12f, cy - s * 0.22f), pt(cx - s * 0.12f, cy - s * 0.44f),
+                               pt(cx - s * 0.03f, cy - s * 0.34f), pt(cx + s * 0.04f, cy - s * 0.48f),
+                               pt(cx + s * 0.09f, cy - s * 0.34f), pt(cx + s * 0.18f, cy - s * 0.44f),
                                pt(cx + s * 0.14f, cy - s * 0.22f)});
             return unite(h, m);
         }
@@ -163,7 +174,8 @@ void birdIcon(Canvas& c, int colour, float cx, float cy, float s, int mood) {
     float ow = std::max(2.5f, s * 0.045f);
     blob(c, body, base, ow, true, false);
     // Belly: a lighter patch low on the body.
-    c.fill(intersect(body, ellipse({cx, cy + s * 0.28f}, s * 0.26f, s * 0.2f)), withAlpha(lighter(base, 0.55f), 0.9f));
+    c.fill(intersect(body, ellipse({cx, cy + s * 0.28f}, s * 0.26f, s * 0.2f)),
+           withAlpha(lighter(base, 0.55f), 0.9f));
     c.gloss(body, 0.45f);
     // Eyes.
     float ey = cy - s * 0.04f, ex = s * 0.13f, er = s * 0.1f;
@@ -172,7 +184,8 @@ void birdIcon(Canvas& c, int colour, float cx, float cy, float s, int mood) {
     for (int side = -1; side <= 1; side += 2) {
         float x = cx + side * ex;
         if (mood == 1) {
-            c.fill(capsule({x - er * 0.8f, ey + er * 0.1f}, {x + er * 0.8f, ey + er * 0.1f}, ow * 0.55f), pal::ink);
+            c.fill(capsule({x - er * 0.8f, ey + er * 0.1f}, {x + er * 0.8f, ey + er * 0.1f}, ow * 0.55f),
+                   pal::ink);
         } else if (mood == 2) {
             c.fill(capsule({x - er * 0.8f, ey + er * 0.3f}, {x, ey - er * 0.4f}, ow * 0.55f), pal::ink);
             c.fill(capsule({x, ey - er * 0.4f}, {x + er * 0.8f, ey + er * 0.3f}, ow * 0.55f), pal::ink);
@@ -183,11 +196,14 @@ void birdIcon(Canvas& c, int colour, float cx, float cy, float s, int mood) {
             c.fill(circle({x + side * er * 0.05f - er * 0.2f, ey - er * 0.15f}, er * 0.2f), pal::white);
         }
         if (colour == 3)  // the red bird frowns
-            c.fill(capsule({x - side * er * 1.0f, ey - er * 1.5f}, {x + side * er * 0.6f, ey - er * 1.05f}, ow * 0.6f), pal::ink);
+            c.fill(capsule({x - side * er * 1.0f, ey - er * 1.5f}, {x + side * er * 0.6f, ey - er * 1.05f},
+                           ow * 0.6f),
+                   pal::ink);
     }
     // Beak.
     float by = ey + er * 1.3f;
-    Shape beak = polygon({pt(cx - s * 0.07f, by - s * 0.02f), pt(cx + s * 0.07f, by - s * 0.02f), pt(cx, by + s * 0.1f)});
+    Shape beak = polygon(
+        {pt(cx - s * 0.07f, by - s * 0.02f), pt(cx + s * 0.07f, by - s * 0.02f), pt(cx, by + s * 0.1f)});
     c.fill(grow(beak, ow * 0.6f), pal::ink);
     c.fill(beak, vgrad(by, by + s * 0.1f, rgb(0xffd56a), rgb(0xff9a1a)));
     if (mood == 2) c.fill(ellipse({cx, by + s * 0.06f}, s * 0.04f, s * 0.025f), rgb(0xc0392b));
@@ -199,7 +215,8 @@ void birdIcon(Canvas& c, int colour, float cx, float cy, float s, int mood) {
 void caption(Canvas& c, const std::string& text, float size, Color top, Color bottom, Color outline) {
     captionAt(c, text, c.width() / 2.0f, c.height() / 2.0f, size, top, bottom, outline);
 }
-void captionAt(Canvas& c, const std::string& text, float cx, float cy, float size, Color top, Color bottom, Color outline) {
+void captionAt(Canvas& c, const std::string& text, float cx, float cy, float size, Color top, Color bottom,
+               Color outline) {
     // Shrink the text until it fits inside the picture around its centre, outline included.
     TextStyle st;
     st.size = size;
@@ -223,30 +240,39 @@ void iconPause(Canvas& c, float cx, float cy, float r) {
                 roundRect(cx + r * 0.18f, cy - r * 0.7f, r * 0.42f, r * 1.4f, r * 0.12f)));
 }
 void iconPlay(Canvas& c, float cx, float cy, float r) {
-    ic(c, grow(polygon({pt(cx - r * 0.45f, cy - r * 0.65f), pt(cx + r * 0.7f, cy), pt(cx - r * 0.45f, cy + r * 0.65f)}), r * 0.08f));
+    ic(c, grow(polygon({pt(cx - r * 0.45f, cy - r * 0.65f), pt(cx + r * 0.7f, cy),
+                        pt(cx - r * 0.45f, cy + r * 0.65f)}),
+               r * 0.08f));
 }
 void iconMusic(Canvas& c, float cx, float cy, float r) {
-    Shape n = unite(ellipse({cx - r * 0.45f, cy + r * 0.5f}, r * 0.3f, r * 0.22f), ellipse({cx + r * 0.45f, cy + r * 0.35f}, r * 0.3f, r * 0.22f));
+    Shape n = unite(ellipse({cx - r * 0.45f, cy + r * 0.5f}, r * 0.3f, r * 0.22f),
+                    ellipse({cx + r * 0.45f, cy + r * 0.35f}, r * 0.3f, r * 0.22f));
     n = unite(n, roundRect(cx - r * 0.25f, cy - r * 0.7f, r * 0.14f, r * 1.2f, 2));
     n = unite(n, roundRect(cx + r * 0.65f, cy - r * 0.85f, r * 0.14f, r * 1.2f, 2));
-    n = unite(n, polygon({pt(cx - r * 0.25f, cy - r * 0.7f), pt(cx + r * 0.79f, cy - r * 0.85f), pt(cx + r * 0.79f, cy - r * 0.55f),
-                          pt(cx - r * 0.25f, cy - r * 0.4f)}));
+    n = unite(n, polygon({pt(cx - r * 0.25f, cy - r * 0.7f), pt(cx + r * 0.79f, cy - r * 0.85f),
+                          pt(cx + r * 0.79f, cy - r * 0.55f), pt(cx - r * 0.25f, cy - r * 0.4f)}));
     ic(c, n);
 }
 void iconSound(Canvas& c, float cx, float cy, float r) {
-    Shape sp = polygon({pt(cx - r * 0.8f, cy - r * 0.3f), pt(cx - r * 0.4f, cy - r * 0.3f), pt(cx + r * 0.1f, cy - r * 0.75f),
-                        pt(cx + r * 0.1f, cy + r * 0.75f), pt(cx - r * 0.4f, cy + r * 0.3f), pt(cx - r * 0.8f, cy + r * 0.3f)});
-    Shape w1 = intersect(ring(circle({cx + r * 0.1f, cy}, r * 0.45f), r * 0.14f), roundRect(cx + r * 0.25f, cy - r, r, 2 * r, 0));
-    Shape w2 = intersect(ring(circle({cx + r * 0.1f, cy}, r * 0.78f), r * 0.14f), roundRect(cx + r * 0.3f, cy - r, r, 2 * r, 0));
+    Shape sp = polygon({pt(cx - r * 0.8f, cy - r * 0.3f), pt(cx - r * 0.4f, cy - r * 0.3f),
+                        pt(cx + r * 0.1f, cy - r * 0.75f), pt(cx + r * 0.1f, cy + r * 0.75f),
+                        pt(cx - r * 0.4f, cy + r * 0.3f), pt(cx - r * 0.8f, cy + r * 0.3f)});
+    Shape w1 = intersect(ring(circle({cx + r * 0.1f, cy}, r * 0.45f), r * 0.14f),
+                         roundRect(cx + r * 0.25f, cy - r, r, 2 * r, 0));
+    Shape w2 = intersect(ring(circle({cx + r * 0.1f, cy}, r * 0.78f), r * 0.14f),
+                         roundRect(cx + r * 0.3f, cy - r, r, 2 * r, 0));
     ic(c, unite(sp, unite(w1, w2)));
 }
 void iconReplay(Canvas& c, float cx, float cy, float r) {
-    Shape arc = subtract(ring(circle({cx, cy}, r * 0.6f), r * 0.28f), polygon({pt(cx, cy), pt(cx + r, cy - r), pt(cx + r, cy - r * 0.1f)}));
-    Shape head = polygon({pt(cx + r * 0.3f, cy - r * 0.95f), pt(cx + r * 0.95f, cy - r * 0.55f), pt(cx + r * 0.3f, cy - r * 0.25f)});
+    Shape arc = subtract(ring(circle({cx, cy}, r * 0.6f), r * 0.28f),
+                         polygon({pt(cx, cy), pt(cx + r, cy - r), pt(cx + r, cy - r * 0.1f)}));
+    Shape head = polygon({pt(cx + r * 0.3f, cy - r * 0.95f), pt(cx + r * 0.95f, cy - r * 0.55f),
+                          pt(cx + r * 0.3f, cy - r * 0.25f)});
     ic(c, unite(arc, head));
 }
 void iconHome(Canvas& c, float cx, float cy, float r) {
-    Shape roof = polygon({pt(cx - r * 0.9f, cy - r * 0.05f), pt(cx, cy - r * 0.85f), pt(cx + r * 0.9f, cy - r * 0.05f)});
+    Shape roof = polygon(
+        {pt(cx - r * 0.9f, cy - r * 0.05f), pt(cx, cy - r * 0.85f), pt(cx + r * 0.9f, cy - r * 0.05f)});
     Shape house = subtract(roundRect(cx - r * 0.6f, cy - r * 0.15f, r * 1.2f, r * 0.9f, r * 0.08f),
                            roundRect(cx - r * 0.17f, cy + r * 0.25f, r * 0.34f, r * 0.6f, r * 0.1f));
     ic(c, unite(roof, house));
@@ -255,12 +281,15 @@ void iconExit(Canvas& c, float cx, float cy, float r) {
     Shape door = subtract(roundRect(cx - r * 0.75f, cy - r * 0.8f, r * 0.9f, r * 1.6f, r * 0.1f),
                           roundRect(cx - r * 0.55f, cy - r * 0.6f, r * 0.5f, r * 1.2f, r * 0.05f));
     Shape arrow = unite(roundRect(cx - r * 0.2f, cy - r * 0.12f, r * 0.75f, r * 0.24f, r * 0.05f),
-                        polygon({pt(cx + r * 0.45f, cy - r * 0.42f), pt(cx + r * 0.95f, cy), pt(cx + r * 0.45f, cy + r * 0.42f)}));
+                        polygon({pt(cx + r * 0.45f, cy - r * 0.42f), pt(cx + r * 0.95f, cy),
+                                 pt(cx + r * 0.45f, cy + r * 0.42f)}));
     ic(c, unite(door, arrow));
 }
 void iconGear(Canvas& c, float cx, float cy, float r) {
     Shape g = circle({cx, cy}, r * 0.62f);
-    for (int i = 0; i < 8; ++i) g = unite(g, rotate(roundRect(cx - r * 0.16f, cy - r * 0.95f, r * 0.32f, r * 0.5f, r * 0.06f), {cx, cy}, i * 45.0f));
+    for (int i = 0; i < 8; ++i)
+        g = unite(g, rotate(roundRect(cx - r * 0.16f, cy - r * 0.95f, r * 0.32f, r * 0.5f, r * 0.06f),
+                            {cx, cy}, i * 45.0f));
     ic(c, subtract(g, circle({cx, cy}, r * 0.26f)));
 }
 void iconClose(Canvas& c, float cx, float cy, float r) {
@@ -271,29 +300,38 @@ void iconPlus(Canvas& c, float cx, float cy, float r) {
     ic(c, unite(roundRect(cx - r * 0.75f, cy - r * 0.2f, r * 1.5f, r * 0.4f, r * 0.12f),
                 roundRect(cx - r * 0.2f, cy - r * 0.75f, r * 0.4f, r * 1.5f, r * 0.12f)));
 }
-void iconMinus(Canvas& c, float cx, float cy, float r) { ic(c, roundRect(cx - r * 0.75f, cy - r * 0.2f, r * 1.5f, r * 0.4f, r * 0.12f)); }
+void iconMinus(Canvas& c, float cx, float cy, float r) {
+    ic(c, roundRect(cx - r * 0.75f, cy - r * 0.2f, r * 1.5f, r * 0.4f, r * 0.12f));
+}
 void iconInfo(Canvas& c, float cx, float cy, float r) {
-    ic(c, unite(circle({cx, cy - r * 0.6f}, r * 0.2f), roundRect(cx - r * 0.17f, cy - r * 0.25f, r * 0.34f, r * 1.05f, r * 0.12f)));
+    ic(c, unite(circle({cx, cy - r * 0.6f}, r * 0.2f),
+                roundRect(cx - r * 0.17f, cy - r * 0.25f, r * 0.34f, r * 1.05f, r * 0.12f)));
 }
 void iconBack(Canvas& c, float cx, float cy, float r) {
-    ic(c, unite(polygon({pt(cx - r * 0.85f, cy), pt(cx - r * 0.1f, cy - r * 0.7f), pt(cx - r * 0.1f, cy + r * 0.7f)}),
+    ic(c, unite(polygon({pt(cx - r * 0.85f, cy), pt(cx - r * 0.1f, cy - r * 0.7f),
+                         pt(cx - r * 0.1f, cy + r * 0.7f)}),
                 roundRect(cx - r * 0.2f, cy - r * 0.25f, r * 0.95f, r * 0.5f, r * 0.12f)));
 }
 void iconNext(Canvas& c, float cx, float cy, float r) {
-    ic(c, unite(polygon({pt(cx + r * 0.85f, cy), pt(cx + r * 0.1f, cy - r * 0.7f), pt(cx + r * 0.1f, cy + r * 0.7f)}),
+    ic(c, unite(polygon({pt(cx + r * 0.85f, cy), pt(cx + r * 0.1f, cy - r * 0.7f),
+                         pt(cx + r * 0.1f, cy + r * 0.7f)}),
                 roundRect(cx - r * 0.75f, cy - r * 0.25f, r * 0.95f, r * 0.5f, r * 0.12f)));
 }
 void iconPerson(Canvas& c, float cx, float cy, float r) {
     ic(c, unite(circle({cx, cy - r * 0.38f}, r * 0.36f),
-                intersect(ellipse({cx, cy + r * 0.75f}, r * 0.75f, r * 0.7f), roundRect(cx - r, cy, 2 * r, r * 0.85f, 0))));
+                intersect(ellipse({cx, cy + r * 0.75f}, r * 0.75f, r * 0.7f),
+                          roundRect(cx - r, cy, 2 * r, r * 0.85f, 0))));
 }
 void iconLock(Canvas& c, float cx, float cy, float r) {
-    Shape shackle = intersect(ring(circle({cx, cy - r * 0.2f}, r * 0.45f), r * 0.2f), roundRect(cx - r, cy - r, 2 * r, r * 0.8f, 0));
+    Shape shackle = intersect(ring(circle({cx, cy - r * 0.2f}, r * 0.45f), r * 0.2f),
+                              roundRect(cx - r, cy - r, 2 * r, r * 0.8f, 0));
     Shape bodyS = roundRect(cx - r * 0.7f, cy - r * 0.15f, r * 1.4f, r * 1.05f, r * 0.2f);
     c.fill(grow(unite(shackle, bodyS), 2.5f), pal::ink);
     c.fill(shackle, vgrad(cy - r, cy, rgb(0xe8e8f0), rgb(0x9a9aae)));
     c.fill(bodyS, vgrad(cy - r * 0.15f, cy + r * 0.9f, rgb(0xffd84a), rgb(0xe09a12)));
-    c.fill(unite(circle({cx, cy + r * 0.25f}, r * 0.15f), roundRect(cx - r * 0.06f, cy + r * 0.25f, r * 0.12f, r * 0.35f, 1)), pal::ink);
+    c.fill(unite(circle({cx, cy + r * 0.25f}, r * 0.15f),
+                 roundRect(cx - r * 0.06f, cy + r * 0.25f, r * 0.12f, r * 0.35f, 1)),
+           pal::ink);
 }
 void iconCheck(Canvas& c, float cx, float cy, float r) {
     Shape s = unite(capsule({cx - r * 0.7f, cy}, {cx - r * 0.2f, cy + r * 0.5f}, r * 0.2f),
@@ -310,8 +348,10 @@ void iconClock(Canvas& c, float cx, float cy, float r) {
     c.fill(roundRect(cx - r * 0.15f, cy - r * 0.98f, r * 0.3f, r * 0.22f, 2), pal::ink);
 }
 void iconHammer(Canvas& c, float cx, float cy, float r) {
-    Shape handle = rotate(roundRect(cx - r * 0.1f, cy - r * 0.2f, r * 0.2f, r * 1.15f, r * 0.08f), {cx, cy}, -35);
-    Shape head = rotate(roundRect(cx - r * 0.6f, cy - r * 0.65f, r * 1.2f, r * 0.5f, r * 0.12f), {cx, cy}, -35);
+    Shape handle =
+        rotate(roundRect(cx - r * 0.1f, cy - r * 0.2f, r * 0.2f, r * 1.15f, r * 0.08f), {cx, cy}, -35);
+    Shape head =
+        rotate(roundRect(cx - r * 0.6f, cy - r * 0.65f, r * 1.2f, r * 0.5f, r * 0.12f), {cx, cy}, -35);
     blob(c, handle, rgb(0xb26a2d), 3, true, false);
     blob(c, head, rgb(0x9fa8c0), 3, true, true);
 }
@@ -324,25 +364,32 @@ void iconBomb(Canvas& c, float cx, float cy, float r) {
 }
 void iconSwap(Canvas& c, float cx, float cy, float r) {
     Shape a1 = unite(roundRect(cx - r * 0.8f, cy - r * 0.5f, r * 1.1f, r * 0.3f, r * 0.1f),
-                     polygon({pt(cx + r * 0.25f, cy - r * 0.8f), pt(cx + r * 0.85f, cy - r * 0.35f), pt(cx + r * 0.25f, cy + r * 0.1f)}));
+                     polygon({pt(cx + r * 0.25f, cy - r * 0.8f), pt(cx + r * 0.85f, cy - r * 0.35f),
+                              pt(cx + r * 0.25f, cy + r * 0.1f)}));
     Shape a2 = unite(roundRect(cx - r * 0.3f, cy + r * 0.2f, r * 1.1f, r * 0.3f, r * 0.1f),
-                     polygon({pt(cx - r * 0.25f, cy - r * 0.1f), pt(cx - r * 0.85f, cy + r * 0.35f), pt(cx - r * 0.25f, cy + r * 0.8f)}));
+                     polygon({pt(cx - r * 0.25f, cy - r * 0.1f), pt(cx - r * 0.85f, cy + r * 0.35f),
+                              pt(cx - r * 0.25f, cy + r * 0.8f)}));
     c.fill(grow(unite(a1, a2), 3), pal::ink);
     c.fill(a1, vgrad(cy - r, cy, rgb(0xffe066), rgb(0xffa31a)));
     c.fill(a2, vgrad(cy, cy + r, rgb(0x8be0ff), rgb(0x2f8ff0)));
 }
 void iconRefresh(Canvas& c, float cx, float cy, float r) {
-    Shape arc1 = intersect(ring(circle({cx, cy}, r * 0.62f), r * 0.26f), roundRect(cx - r, cy - r, 2 * r, r * 0.9f, 0));
-    Shape arc2 = intersect(ring(circle({cx, cy}, r * 0.62f), r * 0.26f), roundRect(cx - r, cy + r * 0.1f, 2 * r, r, 0));
-    Shape h1 = polygon({pt(cx + r * 0.3f, cy - r * 0.05f), pt(cx + r * 0.95f, cy - r * 0.05f), pt(cx + r * 0.62f, cy + r * 0.4f)});
-    Shape h2 = polygon({pt(cx - r * 0.3f, cy + r * 0.05f), pt(cx - r * 0.95f, cy + r * 0.05f), pt(cx - r * 0.62f, cy - r * 0.4f)});
+    Shape arc1 = intersect(ring(circle({cx, cy}, r * 0.62f), r * 0.26f),
+                           roundRect(cx - r, cy - r, 2 * r, r * 0.9f, 0));
+    Shape arc2 = intersect(ring(circle({cx, cy}, r * 0.62f), r * 0.26f),
+                           roundRect(cx - r, cy + r * 0.1f, 2 * r, r, 0));
+    Shape h1 = polygon({pt(cx + r * 0.3f, cy - r * 0.05f), pt(cx + r * 0.95f, cy - r * 0.05f),
+                        pt(cx + r * 0.62f, cy + r * 0.4f)});
+    Shape h2 = polygon({pt(cx - r * 0.3f, cy + r * 0.05f), pt(cx - r * 0.95f, cy + r * 0.05f),
+                        pt(cx - r * 0.62f, cy - r * 0.4f)});
     c.fill(grow(unite(unite(arc1, h1), unite(arc2, h2)), 3), pal::ink);
     c.fill(unite(arc1, h1), rgb(0x6fe05a));
     c.fill(unite(arc2, h2), rgb(0x3ab0ff));
 }
 void iconFoot(Canvas& c, float cx, float cy, float r) {
     Shape f = ellipse({cx, cy + r * 0.25f}, r * 0.38f, r * 0.5f);
-    for (int i = 0; i < 3; ++i) f = unite(f, circle({cx + (i - 1) * r * 0.35f, cy - r * 0.45f - (i == 1 ? r * 0.1f : 0)}, r * 0.16f));
+    for (int i = 0; i < 3; ++i)
+        f = unite(f, circle({cx + (i - 1) * r * 0.35f, cy - r * 0.45f - (i == 1 ? r * 0.1f : 0)}, r * 0.16f));
     blob(c, f, rgb(0xff9d3a), 3);
 }
 void iconCross(Canvas& c, float cx, float cy, float r) {
@@ -352,58 +399,77 @@ void iconCross(Canvas& c, float cx, float cy, float r) {
 }
 
 void shellIcon(Canvas& c, float cx, float cy, float r) {
-    Shape fan = intersect(circle({cx, cy + r * 0.55f}, r * 1.15f), polygon({pt(cx, cy + r * 0.55f), pt(cx - r * 1.3f, cy - r * 0.6f),
-                                                                          pt(cx + r * 1.3f, cy - r * 0.6f)}));
-    fan = unite(grow(fan, r * 0.05f), roundRect(cx - r * 0.35f, cy + r * 0.4f, r * 0.7f, r * 0.35f, r * 0.1f));
+    Shape fan = intersect(circle({cx, cy + r * 0.55f}, r * 1.15f),
+                          polygon({pt(cx, cy + r * 0.55f), pt(cx - r * 1.3f, cy - r * 0.6f),
+                                   pt(cx + r * 1.3f, cy - r * 0.6f)}));
+    fan =
+        unite(grow(fan, r * 0.05f), roundRect(cx - r * 0.35f, cy + r * 0.4f, r * 0.7f, r * 0.35f, r * 0.1f));
     blob(c, fan, rgb(0xff9fb6), std::max(2.5f, r * 0.08f));
     for (int i = -2; i <= 2; ++i)
-        c.fill(capsule({cx, cy + r * 0.5f}, {cx + i * r * 0.32f, cy - r * 0.45f + std::abs(i) * r * 0.12f}, r * 0.04f),
+        c.fill(capsule({cx, cy + r * 0.5f}, {cx + i * r * 0.32f, cy - r * 0.45f + std::abs(i) * r * 0.12f},
+                       r * 0.04f),
                withAlpha(rgb(0xc2456a), 0.7f));
 }
 void bullionIcon(Canvas& c, float cx, float cy, float r) {
-    Shape bar = polygon({pt(cx - r * 0.95f, cy + r * 0.5f), pt(cx - r * 0.6f, cy - r * 0.35f), pt(cx + r * 0.6f, cy - r * 0.35f),
-                         pt(cx + r * 0.95f, cy + r * 0.5f)});
+    Shape bar = polygon({pt(cx - r * 0.95f, cy + r * 0.5f), pt(cx - r * 0.6f, cy - r * 0.35f),
+                         pt(cx + r * 0.6f, cy - r * 0.35f), pt(cx + r * 0.95f, cy + r * 0.5f)});
     blob(c, grow(bar, r * 0.06f), rgb(0xffc21a), std::max(2.5f, r * 0.08f));
-    c.fill(polygon({pt(cx - r * 0.55f, cy - r * 0.25f), pt(cx + r * 0.55f, cy - r * 0.25f), pt(cx + r * 0.45f, cy), pt(cx - r * 0.45f, cy)}),
+    c.fill(polygon({pt(cx - r * 0.55f, cy - r * 0.25f), pt(cx + r * 0.55f, cy - r * 0.25f),
+                    pt(cx + r * 0.45f, cy), pt(cx - r * 0.45f, cy)}),
            withAlpha(rgb(0xfff3a0), 0.9f));
     c.fill(star({cx + r * 0.55f, cy - r * 0.5f}, r * 0.25f, r * 0.06f, 4), pal::white);
 }
 void statueIcon(Canvas& c, float cx, float cy, float r) {
-    Shape head = unite(polygon({pt(cx - r * 0.8f, cy + r * 0.9f), pt(cx - r * 0.55f, cy - r * 0.5f), pt(cx, cy - r * 0.95f),
-                                pt(cx + r * 0.55f, cy - r * 0.5f), pt(cx + r * 0.8f, cy + r * 0.9f)}),
-                       roundRect(cx - r * 0.12f, cy + r * 0.35f, r * 0.24f, r * 0.6f, r * 0.1f));
+    Shape head = unite(
+        polygon({pt(cx - r * 0.8f, cy + r * 0.9f), pt(cx - r * 0.55f, cy - r * 0.5f), pt(cx, cy - r * 0.95f),
+                 pt(cx + r * 0.55f, cy - r * 0.5f), pt(cx + r * 0.8f, cy + r * 0.9f)}),
+        roundRect(cx - r * 0.12f, cy + r * 0.35f, r * 0.24f, r * 0.6f, r * 0.1f));
     blob(c, head, rgb(0x3f6fe0), std::max(2.5f, r * 0.08f));
     for (int i = 0; i < 4; ++i)
-        c.fill(roundRect(cx - r * 0.7f + i * 0.03f * r, cy - r * 0.2f + i * r * 0.26f, r * 0.25f, r * 0.1f, 2), rgb(0xffc21a));
+        c.fill(
+            roundRect(cx - r * 0.7f + i * 0.03f * r, cy - r * 0.2f + i * r * 0.26f, r * 0.25f, r * 0.1f, 2),
+            rgb(0xffc21a));
     for (int i = 0; i < 4; ++i)
-        c.fill(roundRect(cx + r * 0.45f - i * 0.03f * r, cy - r * 0.2f + i * r * 0.26f, r * 0.25f, r * 0.1f, 2), rgb(0xffc21a));
+        c.fill(
+            roundRect(cx + r * 0.45f - i * 0.03f * r, cy - r * 0.2f + i * r * 0.26f, r * 0.25f, r * 0.1f, 2),
+            rgb(0xffc21a));
     Shape face = roundRect(cx - r * 0.32f, cy - r * 0.45f, r * 0.64f, r * 0.85f, r * 0.25f);
     c.fill(grow(face, 2), pal::ink);
     c.fill(face, vgrad(cy - r * 0.45f, cy + r * 0.4f, rgb(0xffd98a), rgb(0xe0a040)));
     c.fill(ellipse({cx - r * 0.14f, cy - r * 0.12f}, r * 0.08f, r * 0.05f), pal::ink);
     c.fill(ellipse({cx + r * 0.14f, cy - r * 0.12f}, r * 0.08f, r * 0.05f), pal::ink);
     c.fill(roundRect(cx - r * 0.14f, cy + r * 0.15f, r * 0.28f, r * 0.06f, 2), darker(rgb(0xe0a040), 0.4f));
-    c.fill(polygon({pt(cx - r * 0.2f, cy - r * 0.55f), pt(cx, cy - r * 0.8f), pt(cx + r * 0.2f, cy - r * 0.55f)}), rgb(0xffc21a));
+    c.fill(polygon(
+               {pt(cx - r * 0.2f, cy - r * 0.55f), pt(cx, cy - r * 0.8f), pt(cx + r * 0.2f, cy - r * 0.55f)}),
+           rgb(0xffc21a));
 }
 void iceBlock(Canvas& c, float cx, float cy, float r, int layers) {
     Shape s = roundRect(cx - r, cy - r, 2 * r, 2 * r, r * 0.22f);
     // Clear in the middle so the bird under it stays readable; frost gathers at the rim.
     float a = 0.12f + 0.08f * layers;
     c.fill(ring(s, 5), withAlpha(rgb(0x2e7fc4), 0.9f));
-    c.fill(s, linear({cx - r, cy - r}, {cx + r, cy + r}, withAlpha(rgb(0xe8fbff), a + 0.2f), withAlpha(rgb(0x7cc8f0), a)));
-    c.fill(ring(roundRect(cx - r + 5, cy - r + 5, 2 * r - 10, 2 * r - 10, r * 0.18f), 6), withAlpha(rgb(0xe8fbff), 0.35f + 0.1f * layers));
+    c.fill(s, linear({cx - r, cy - r}, {cx + r, cy + r}, withAlpha(rgb(0xe8fbff), a + 0.2f),
+                     withAlpha(rgb(0x7cc8f0), a)));
+    c.fill(ring(roundRect(cx - r + 5, cy - r + 5, 2 * r - 10, 2 * r - 10, r * 0.18f), 6),
+           withAlpha(rgb(0xe8fbff), 0.35f + 0.1f * layers));
     // Thicker ice shows more frosted bands and cracks.
     for (int i = 0; i < layers; ++i) {
         float in = r * (0.16f + 0.2f * i);
-        c.stroke(roundRect(cx - r + in, cy - r + in, 2 * (r - in), 2 * (r - in), r * 0.15f), withAlpha(pal::white, 0.55f), 2.5f);
+        c.stroke(roundRect(cx - r + in, cy - r + in, 2 * (r - in), 2 * (r - in), r * 0.15f),
+                 withAlpha(pal::white, 0.55f), 2.5f);
     }
-    c.fill(capsule({cx - r * 0.7f, cy - r * 0.55f}, {cx - r * 0.25f, cy - r * 0.75f}, r * 0.06f), withAlpha(pal::white, 0.9f));
-    c.fill(capsule({cx - r * 0.75f, cy - r * 0.3f}, {cx - r * 0.65f, cy - r * 0.45f}, r * 0.05f), withAlpha(pal::white, 0.9f));
+    c.fill(capsule({cx - r * 0.7f, cy - r * 0.55f}, {cx - r * 0.25f, cy - r * 0.75f}, r * 0.06f),
+           withAlpha(pal::white, 0.9f));
+    c.fill(capsule({cx - r * 0.75f, cy - r * 0.3f}, {cx - r * 0.65f, cy - r * 0.45f}, r * 0.05f),
+           withAlpha(pal::white, 0.9f));
     if (layers >= 2) {
-        c.fill(capsule({cx + r * 0.2f, cy + r * 0.1f}, {cx + r * 0.55f, cy + r * 0.5f}, 1.5f), withAlpha(pal::white, 0.8f));
-        c.fill(capsule({cx + r * 0.2f, cy + r * 0.1f}, {cx + r * 0.6f, cy - r * 0.05f}, 1.5f), withAlpha(pal::white, 0.8f));
+        c.fill(capsule({cx + r * 0.2f, cy + r * 0.1f}, {cx + r * 0.55f, cy + r * 0.5f}, 1.5f),
+               withAlpha(pal::white, 0.8f));
+        c.fill(capsule({cx + r * 0.2f, cy + r * 0.1f}, {cx + r * 0.6f, cy - r * 0.05f}, 1.5f),
+               withAlpha(pal::white, 0.8f));
     }
-    if (layers >= 3) c.fill(star({cx + r * 0.55f, cy - r * 0.55f}, r * 0.22f, r * 0.05f, 4), withAlpha(pal::white, 0.95f));
+    if (layers >= 3)
+        c.fill(star({cx + r * 0.55f, cy - r * 0.55f}, r * 0.22f, r * 0.05f, 4), withAlpha(pal::white, 0.95f));
 }
 void musBlock(Canvas& c, float cx, float cy, float r, int layers) {
     // A mushroom cap; more layers make it bigger and add bands of spots.
@@ -411,29 +477,38 @@ void musBlock(Canvas& c, float cx, float cy, float r, int layers) {
     Shape stem = roundRect(cx - r * 0.38f, cy + r * 0.05f, r * 0.76f, r * 0.85f, r * 0.28f);
     blob(c, stem, rgb(0xfff0d0), std::max(2.5f, r * 0.07f));
     float ch = r * (0.55f + 0.08f * layers);
-    Shape capS = intersect(ellipse({cx, cy + r * 0.15f}, r * 0.98f, ch + r * 0.15f), roundRect(cx - r, cy - r, 2 * r, r * 1.1f, 0));
+    Shape capS = intersect(ellipse({cx, cy + r * 0.15f}, r * 0.98f, ch + r * 0.15f),
+                           roundRect(cx - r, cy - r, 2 * r, r * 1.1f, 0));
     blob(c, grow(capS, r * 0.03f), cap, std::max(2.5f, r * 0.07f));
     for (int i = 0; i < 2 + layers; ++i) {
         float a = kPi * (0.15f + 0.7f * (i + 0.5f) / (2 + layers));
-        c.fill(circle({cx - std::cos(a) * r * 0.6f, cy + r * 0.1f - std::sin(a) * ch * 0.6f}, r * (0.1f + 0.02f * (i % 2))),
+        c.fill(circle({cx - std::cos(a) * r * 0.6f, cy + r * 0.1f - std::sin(a) * ch * 0.6f},
+                      r * (0.1f + 0.02f * (i % 2))),
                withAlpha(pal::white, 0.92f));
     }
     c.fill(circle({cx - r * 0.13f, cy + r * 0.45f}, r * 0.06f), pal::ink);
     c.fill(circle({cx + r * 0.13f, cy + r * 0.45f}, r * 0.06f), pal::ink);
     for (int i = 1; i < layers; ++i)
-        c.fill(ring(ellipse({cx, cy + r * 0.15f}, r * (0.98f - 0.16f * i), ch * (1 - 0.2f * i)), 2.0f), withAlpha(darker(cap, 0.4f), 0.5f));
+        c.fill(ring(ellipse({cx, cy + r * 0.15f}, r * (0.98f - 0.16f * i), ch * (1 - 0.2f * i)), 2.0f),
+               withAlpha(darker(cap, 0.4f), 0.5f));
 }
 void guardIcon(Canvas& c, float cx, float cy, float r) {
     // A stone turtle guardian with a helmet.
-    Shape shell = intersect(ellipse({cx, cy + r * 0.25f}, r * 0.95f, r * 0.8f), roundRect(cx - r, cy - r, 2 * r, r * 1.55f, 0));
-    for (int side = -1; side <= 1; side += 2) blob(c, ellipse({cx + side * r * 0.75f, cy + r * 0.7f}, r * 0.25f, r * 0.18f), rgb(0x7ed27a), 2.5f, false, false);
+    Shape shell = intersect(ellipse({cx, cy + r * 0.25f}, r * 0.95f, r * 0.8f),
+                            roundRect(cx - r, cy - r, 2 * r, r * 1.55f, 0));
+    for (int side = -1; side <= 1; side += 2)
+        blob(c, ellipse({cx + side * r * 0.75f, cy + r * 0.7f}, r * 0.25f, r * 0.18f), rgb(0x7ed27a), 2.5f,
+             false, false);
     blob(c, shell, rgb(0x7a8aa8), 3);
-    for (int i = -1; i <= 1; ++i) c.stroke(polygon({pt(cx + i * r * 0.5f - r * 0.2f, cy + r * 0.1f), pt(cx + i * r * 0.5f, cy - r * 0.15f),
-                                                    pt(cx + i * r * 0.5f + r * 0.2f, cy + r * 0.1f), pt(cx + i * r * 0.5f, cy + r * 0.4f)}),
-                                           withAlpha(pal::ink, 0.5f), 2.5f);
+    for (int i = -1; i <= 1; ++i)
+        c.stroke(
+            polygon({pt(cx + i * r * 0.5f - r * 0.2f, cy + r * 0.1f), pt(cx + i * r * 0.5f, cy - r * 0.15f),
+                     pt(cx + i * r * 0.5f + r * 0.2f, cy + r * 0.1f), pt(cx + i * r * 0.5f, cy + r * 0.4f)}),
+            withAlpha(pal::ink, 0.5f), 2.5f);
     Shape head = circle({cx, cy - r * 0.35f}, r * 0.42f);
     blob(c, head, rgb(0x7ed27a), 3, false, true);
-    Shape helm = intersect(circle({cx, cy - r * 0.4f}, r * 0.47f), roundRect(cx - r, cy - r, 2 * r, r * 0.55f, 0));
+    Shape helm =
+        intersect(circle({cx, cy - r * 0.4f}, r * 0.47f), roundRect(cx - r, cy - r, 2 * r, r * 0.55f, 0));
     blob(c, grow(helm, 1), rgb(0xc0c8d8), 3, false, true);
     c.fill(capsule({cx, cy - r * 0.88f}, {cx, cy - r * 1.0f}, r * 0.09f), rgb(0xf04438));
     c.fill(circle({cx - r * 0.15f, cy - r * 0.28f}, r * 0.07f), pal::ink);
@@ -441,13 +516,18 @@ void guardIcon(Canvas& c, float cx, float cy, float r) {
 }
 void fishGuard(Canvas& c, float cx, float cy, float r) {
     Shape bodyS = unite(ellipse({cx - r * 0.1f, cy}, r * 0.7f, r * 0.5f),
-                        polygon({pt(cx + r * 0.45f, cy), pt(cx + r * 0.95f, cy - r * 0.5f), pt(cx + r * 0.95f, cy + r * 0.5f)}));
+                        polygon({pt(cx + r * 0.45f, cy), pt(cx + r * 0.95f, cy - r * 0.5f),
+                                 pt(cx + r * 0.95f, cy + r * 0.5f)}));
     blob(c, bodyS, rgb(0x29c7c0), 3);
-    for (int i = 0; i < 3; ++i) c.stroke(circle({cx - r * 0.05f + i * r * 0.22f, cy + r * 0.05f}, r * 0.14f), withAlpha(rgb(0x0e7f7a), 0.6f), 2);
+    for (int i = 0; i < 3; ++i)
+        c.stroke(circle({cx - r * 0.05f + i * r * 0.22f, cy + r * 0.05f}, r * 0.14f),
+                 withAlpha(rgb(0x0e7f7a), 0.6f), 2);
     c.fill(circle({cx - r * 0.45f, cy - r * 0.12f}, r * 0.16f), pal::white);
     c.fill(circle({cx - r * 0.48f, cy - r * 0.1f}, r * 0.08f), pal::ink);
     c.fill(capsule({cx - r * 0.65f, cy + r * 0.2f}, {cx - r * 0.45f, cy + r * 0.25f}, 2), pal::ink);
-    c.fill(polygon({pt(cx - r * 0.3f, cy - r * 0.45f), pt(cx, cy - r * 0.8f), pt(cx + r * 0.15f, cy - r * 0.45f)}), rgb(0xf04438));
+    c.fill(polygon({pt(cx - r * 0.3f, cy - r * 0.45f), pt(cx, cy - r * 0.8f),
+                    pt(cx + r * 0.15f, cy - r * 0.45f)}),
+           rgb(0xf04438));
 }
 void hatGuard(Canvas& c, float cx, float cy, float r) {
     Shape brim = ellipse({cx, cy + r * 0.45f}, r * 0.95f, r * 0.22f);
@@ -466,13 +546,21 @@ void sludgeIcon(Canvas& c, float cx, float cy, float r, int layers) {
     c.stroke(s, withAlpha(darker(col, 0.4f), 0.8f), 3);
     for (int i = 0; i < 3 + 2 * layers; ++i) {
         float a = i * 2.4f, rr = r * (0.25f + 0.5f * std::fmod(i * 0.37f, 1.0f));
-        c.fill(circle({cx + std::cos(a) * rr, cy + std::sin(a) * rr}, r * (0.08f + 0.03f * (i % 3))), withAlpha(lighter(col, 0.3f), 0.7f));
+        c.fill(circle({cx + std::cos(a) * rr, cy + std::sin(a) * rr}, r * (0.08f + 0.03f * (i % 3))),
+               withAlpha(lighter(col, 0.3f), 0.7f));
     }
     // Grass tufts on the thinnest layer, dark puddles on the thick ones.
     if (layers == 1)
-        for (int i = -1; i <= 1; ++i) c.fill(polygon({pt(cx + i * r * 0.5f - 5, cy + r * 0.6f), pt(cx + i * r * 0.5f, cy + r * 0.2f), pt(cx + i * r * 0.5f + 5, cy + r * 0.6f)}), rgb(0x7ed23a));
-    if (layers >= 2) c.fill(ellipse({cx - r * 0.3f, cy + r * 0.35f}, r * 0.3f, r * 0.14f), withAlpha(darker(col, 0.45f), 0.8f));
-    if (layers >= 3) c.fill(ellipse({cx + r * 0.35f, cy - r * 0.35f}, r * 0.25f, r * 0.12f), withAlpha(darker(col, 0.45f), 0.8f));
+        for (int i = -1; i <= 1; ++i)
+            c.fill(polygon({pt(cx + i * r * 0.5f - 5, cy + r * 0.6f), pt(cx + i * r * 0.5f, cy + r * 0.2f),
+                            pt(cx + i * r * 0.5f + 5, cy + r * 0.6f)}),
+                   rgb(0x7ed23a));
+    if (layers >= 2)
+        c.fill(ellipse({cx - r * 0.3f, cy + r * 0.35f}, r * 0.3f, r * 0.14f),
+               withAlpha(darker(col, 0.45f), 0.8f));
+    if (layers >= 3)
+        c.fill(ellipse({cx + r * 0.35f, cy - r * 0.35f}, r * 0.25f, r * 0.12f),
+               withAlpha(darker(col, 0.45f), 0.8f));
 }
 void superEgg(Canvas& c, float cx, float cy, float r) {
     Shape egg = ellipse({cx, cy + r * 0.08f}, r * 0.72f, r * 0.9f);
@@ -481,8 +569,10 @@ void superEgg(Canvas& c, float cx, float cy, float r) {
     c.fill(egg, linear({cx - r, cy - r}, {cx + r, cy + r}, rgb(0xff6b6b), rgb(0x6b8bff)));
     static const uint32_t bands[6] = {0xff5252, 0xffa726, 0xffee58, 0x66bb6a, 0x42a5f5, 0xab47bc};
     for (int i = 0; i < 6; ++i)
-        c.fill(intersect(egg, roundRect(cx - r, cy - r * 0.85f + i * r * 0.3f, 2 * r, r * 0.3f, 0)), withAlpha(rgb(bands[i]), 0.85f));
-    c.fill(intersect(egg, capsule({cx - r, cy - r * 0.1f}, {cx + r, cy + r * 0.2f}, r * 0.08f)), withAlpha(pal::white, 0.5f));
+        c.fill(intersect(egg, roundRect(cx - r, cy - r * 0.85f + i * r * 0.3f, 2 * r, r * 0.3f, 0)),
+               withAlpha(rgb(bands[i]), 0.85f));
+    c.fill(intersect(egg, capsule({cx - r, cy - r * 0.1f}, {cx + r, cy + r * 0.2f}, r * 0.08f)),
+           withAlpha(pal::white, 0.5f));
     c.gloss(egg, 0.6f);
     c.fill(star({cx, cy + r * 0.1f}, r * 0.32f, r * 0.14f, 5), pal::white);
 }
@@ -490,19 +580,26 @@ void bossIcon(Canvas& c, float cx, float cy, float r) {
     // A grumpy crab king.
     for (int side = -1; side <= 1; side += 2) {
         blob(c, circle({cx + side * r * 0.8f, cy - r * 0.3f}, r * 0.3f), rgb(0xe8462f), 3, false, false);
-        c.fill(polygon({pt(cx + side * r * 0.8f, cy - r * 0.3f), pt(cx + side * r * 1.1f, cy - r * 0.55f), pt(cx + side * r * 0.95f, cy - r * 0.1f)}), rgb(0xfff3d6));
+        c.fill(polygon({pt(cx + side * r * 0.8f, cy - r * 0.3f), pt(cx + side * r * 1.1f, cy - r * 0.55f),
+                        pt(cx + side * r * 0.95f, cy - r * 0.1f)}),
+               rgb(0xfff3d6));
     }
     Shape bodyS = ellipse({cx, cy + r * 0.2f}, r * 0.75f, r * 0.58f);
     blob(c, bodyS, rgb(0xe8462f), 3);
-    Shape crown = polygon({pt(cx - r * 0.4f, cy - r * 0.3f), pt(cx - r * 0.45f, cy - r * 0.75f), pt(cx - r * 0.2f, cy - r * 0.5f), pt(cx, cy - r * 0.85f),
-                           pt(cx + r * 0.2f, cy - r * 0.5f), pt(cx + r * 0.45f, cy - r * 0.75f), pt(cx + r * 0.4f, cy - r * 0.3f)});
+    Shape crown =
+        polygon({pt(cx - r * 0.4f, cy - r * 0.3f), pt(cx - r * 0.45f, cy - r * 0.75f),
+                 pt(cx - r * 0.2f, cy - r * 0.5f), pt(cx, cy - r * 0.85f), pt(cx + r * 0.2f, cy - r * 0.5f),
+                 pt(cx + r * 0.45f, cy - r * 0.75f), pt(cx + r * 0.4f, cy - r * 0.3f)});
     blob(c, crown, rgb(0xffc21a), 3, false, true);
     for (int side = -1; side <= 1; side += 2) {
         c.fill(circle({cx + side * r * 0.25f, cy + r * 0.05f}, r * 0.15f), pal::white);
         c.fill(circle({cx + side * r * 0.22f, cy + r * 0.08f}, r * 0.07f), pal::ink);
-        c.fill(capsule({cx + side * r * 0.42f, cy - r * 0.14f}, {cx + side * r * 0.1f, cy - r * 0.04f}, 2.5f), pal::ink);
+        c.fill(capsule({cx + side * r * 0.42f, cy - r * 0.14f}, {cx + side * r * 0.1f, cy - r * 0.04f}, 2.5f),
+               pal::ink);
     }
-    c.fill(intersect(ring(circle({cx, cy + r * 0.55f}, r * 0.22f), 4), roundRect(cx - r, cy + r * 0.3f, 2 * r, r * 0.22f, 0)), pal::ink);
+    c.fill(intersect(ring(circle({cx, cy + r * 0.55f}, r * 0.22f), 4),
+                     roundRect(cx - r, cy + r * 0.3f, 2 * r, r * 0.22f, 0)),
+           pal::ink);
 }
 
 }  // namespace art

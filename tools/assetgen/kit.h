@@ -10,14 +10,14 @@
 namespace art {
 
 namespace pal {
-extern const Color ink;      // outline
-extern const Color cream;    // panel face
-extern const Color wood;     // panel rim
-extern const Color sky;      // blue accent
-extern const Color leaf;     // green buttons
-extern const Color sun;      // yellow / gold
-extern const Color berry;    // red / pink buttons
-extern const Color grape;    // purple
+extern const Color ink;    // outline
+extern const Color cream;  // panel face
+extern const Color wood;   // panel rim
+extern const Color sky;    // blue accent
+extern const Color leaf;   // green buttons
+extern const Color sun;    // yellow / gold
+extern const Color berry;  // red / pink buttons
+extern const Color grape;  // purple
 extern const Color white;
 Color bird(int colour);  // the seven bird colours
 }  // namespace pal
@@ -40,7 +40,8 @@ void heartIcon(Canvas& c, float cx, float cy, float r, Color col);
 void birdIcon(Canvas& c, int colour, float cx, float cy, float size, int mood = 0);
 Shape birdBody(int colour, float cx, float cy, float size);
 // Caption text with the game's label style.
-void caption(Canvas& c, const std::string& text, float size, Color top, Color bottom, Color outline = pal::ink);
+void caption(Canvas& c, const std::string& text, float size, Color top, Color bottom,
+             Color outline = pal::ink);
 void captionAt(Canvas& c, const std::string& text, float cx, float cy, float size, Color top, Color bottom,
                Color outline = pal::ink);
 

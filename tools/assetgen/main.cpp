@@ -20,13 +20,19 @@ int main(int argc, char** argv) {
             return true;
         };
         std::string v;
-        if (a == "--out" && value(v)) out = v;
-        else if (a == "--group" && value(v)) want.push_back(v);
-        else if (a == "--stamp" && value(v)) stamp = v;
-        else if (a == "--list") list = true;
-        else if (a == "--frames") frames = true;
+        if (a == "--out" && value(v))
+            out = v;
+        else if (a == "--group" && value(v))
+            want.push_back(v);
+        else if (a == "--stamp" && value(v))
+            stamp = v;
+        else if (a == "--list")
+            list = true;
+        else if (a == "--frames")
+            frames = true;
         else if (a == "--help") {
-            std::printf("usage: vexa-assetgen --out DIR [--group NAME]... [--stamp FILE] [--list] [--frames]\n");
+            std::printf(
+                "usage: vexa-assetgen --out DIR [--group NAME]... [--stamp FILE] [--list] [--frames]\n");
             return 0;
         } else {
             std::fprintf(stderr, "vexa-assetgen: bad argument '%s'\n", a.c_str());
@@ -45,7 +51,8 @@ int main(int argc, char** argv) {
             art::Build b;
             g.fn(b);
             for (auto& s : b.sheets)
-                for (auto& f : s.frames) std::printf("%s\t%s/%s.plist\n", f.name.c_str(), s.dir.c_str(), s.name.c_str());
+                for (auto& f : s.frames)
+                    std::printf("%s\t%s/%s.plist\n", f.name.c_str(), s.dir.c_str(), s.name.c_str());
         }
         return 0;
     }

@@ -23,13 +23,17 @@ Sheet& Build::sheet(std::string dir, std::string name) {
     return sheets.back();
 }
 
-void Build::image(std::string path, int w, int h, DrawFn fn) { images.push_back({std::move(path), w, h, std::move(fn)}); }
+void Build::image(std::string path, int w, int h, DrawFn fn) {
+    images.push_back({std::move(path), w, h, std::move(fn)});
+}
 
 std::vector<Group>& groups() {
     static std::vector<Group> g;
     return g;
 }
-GroupRegistration::GroupRegistration(std::string name, GroupFn fn) { groups().push_back({std::move(name), std::move(fn)}); }
+GroupRegistration::GroupRegistration(std::string name, GroupFn fn) {
+    groups().push_back({std::move(name), std::move(fn)});
+}
 
 bool pack(std::vector<PackItem>& items, int pad, int maxSide, int& pageW, int& pageH) {
     std::vector<size_t> order(items.size());
@@ -112,13 +116,14 @@ bool writeSheet(const Sheet& s, const std::string& root) {
         page.draw(c, items[i].x, items[i].y);
         if (f.loose) ok = writePng(dir + f.name, f.w, f.h, c.rgba8()) && ok;
         pl << "        <key>" << f.name << "</key>\n        <dict>\n"
-           << "            <key>frame</key>\n            <string>{{" << items[i].x << "," << items[i].y << "},{"
-           << f.w << "," << f.h << "}}</string>\n"
+           << "            <key>frame</key>\n            <string>{{" << items[i].x << "," << items[i].y
+           << "},{" << f.w << "," << f.h << "}}</string>\n"
            << "            <key>offset</key>\n            <string>{0,0}</string>\n"
            << "            <key>rotated</key>\n            <false/>\n"
            << "            <key>sourceColorRect</key>\n            <string>{{0,0},{" << f.w << "," << f.h
            << "}}</string>\n"
-           << "            <key>sourceSize</key>\n            <string>{" << f.w << "," << f.h << "}</string>\n"
+           << "            <key>sourceSize</key>\n            <string>{" << f.w << "," << f.h
+           << "}</string>\n"
            << "        </dict>\n";
     }
     std::string png = s.name + ".png";

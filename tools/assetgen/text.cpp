@@ -41,9 +41,12 @@ std::vector<uint32_t> decode(const std::string& s) {
         unsigned char c = s[i];
         uint32_t cp = c;
         int n = 0;
-        if (c >= 0xF0) cp = c & 7, n = 3;
-        else if (c >= 0xE0) cp = c & 15, n = 2;
-        else if (c >= 0xC0) cp = c & 31, n = 1;
+        if (c >= 0xF0)
+            cp = c & 7, n = 3;
+        else if (c >= 0xE0)
+            cp = c & 15, n = 2;
+        else if (c >= 0xC0)
+            cp = c & 31, n = 1;
         ++i;
         for (int k = 0; k < n && i < s.size(); ++k, ++i) cp = (cp << 6) | (s[i] & 63);
         out.push_back(cp);
