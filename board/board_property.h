@@ -4,38 +4,29 @@
 
 #include "engine/base/ref.h"
 
+// clang-format off
+
 // A plain value field `m<Name>` with getName / setName.
-#define BOARD_PROPERTY(Type, Name, initial) \
-protected:                                \
-    Type m##Name = initial;                 \
-                                            \
-public:                                   \
-    virtual Type get##Name() const {        \
-        return m##Name;                     \
-    }                                       \
-    virtual void set##Name(Type value) {    \
-        m##Name = value;                    \
-    }
+#define BOARD_PROPERTY(Type, Name, initial)                 \
+protected:                                                  \
+    Type m##Name = initial;                                 \
+public:                                                     \
+    virtual Type get##Name() const { return m##Name; }      \
+    virtual void set##Name(Type value) { m##Name = value; }
 
 // A value field with only a getter; the owning class fills it.
-#define BOARD_READONLY(Type, Name, initial) \
-protected:                                \
-    Type m##Name = initial;                 \
-                                            \
-public:                                   \
-    virtual Type get##Name() const {        \
-        return m##Name;                     \
-    }
+#define BOARD_READONLY(Type, Name, initial)                 \
+protected:                                                  \
+    Type m##Name = initial;                                 \
+public:                                                     \
+    virtual Type get##Name() const { return m##Name; }
 
 // A reference-counted field that the object keeps alive.
-#define BOARD_RETAIN(Type, Name)          \
-protected:                              \
-    vx::RefPtr<Type> m##Name;             \
-                                          \
-public:                                 \
-    virtual Type* get##Name() const {     \
-        return m##Name.get();             \
-    }                                     \
-    virtual void set##Name(Type* value) { \
-        m##Name = value;                  \
-    }
+#define BOARD_RETAIN(Type, Name)                                \
+protected:                                                      \
+    vx::RefPtr<Type> m##Name;                                   \
+public:                                                         \
+    virtual Type* get##Name() const { return m##Name.get(); }   \
+    virtual void set##Name(Type* value) { m##Name = value; }
+
+// clang-format on

@@ -4,7 +4,8 @@
 // objects except through its pieces.
 //
 // The table and its queries live in game_map.cpp, target counting and the
-// win test in game_map_target.cpp, the level file reader in game_map_level.cpp.
+// win test in game_map_target.cpp, the level reader in game_map_level.cpp and
+// the finding and decoding of level files in game_map_file.cpp.
 #pragma once
 
 #include <string>
