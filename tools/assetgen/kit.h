@@ -83,5 +83,6 @@ void hatGuard(Canvas& c, float cx, float cy, float r);
 void sludgeIcon(Canvas& c, float cx, float cy, float r, int layers);
 void superEgg(Canvas& c, float cx, float cy, float r);
 void bossIcon(Canvas& c, float cx, float cy, float r);
+void boosterIcon(Canvas& c, int type, float cx, float cy, float r);  // coin boosters 1..4
 
 }  // namespace art
