@@ -176,3 +176,27 @@ TEST(GameNode, TheMapCleansACannonOnceForBothCells) {
     EXPECT_EQ(board->getChildrenCount(), 0u);
     EXPECT_EQ(top->getAaCannon(), nullptr);
 }
+
+TEST(GameNode, ClearingAGuardCleansItsIdleAnimation) {
+    Json::Value root(Json::objectValue);
+    root["visibleSize"]["width"] = 2;
+    root["visibleSize"]["height"] = 1;
+    root["tiles"] = Json::Value(Json::arrayValue);
+    root["pieces"] = Json::Value(Json::arrayValue);
+    root["pieces"].append(Json::Value(Json::arrayValue));
+    root["pieces"][0].append("D3");
+    root["pieces"][0].append("G");
+    vx::RefPtr<GameMap> map(GameMap::createFromJson(Json::FastWriter().write(root)));
+    ASSERT_TRUE(map);
+    vx::RefPtr<vx::Node> board(vx::Node::create());
+    GameNode* guard = map->getNode({0, 0});
+    vx::Node* body = vx::Node::create();
+    board->addChild(body);
+    guard->setBody(body);
+    guard->setAaGuardObject(animationUnder(body));
+    map->clearNode({0, 0});
+    EXPECT_EQ(guard->getAaGuardObject(), nullptr);
+    EXPECT_EQ(guard->getBody(), nullptr);
+    EXPECT_EQ(board->getChildrenCount(), 0u);
+    EXPECT_EQ(body->getChildrenCount(), 0u);
+}
