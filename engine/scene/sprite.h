@@ -4,13 +4,14 @@
 
 #include <string>
 
+#include "engine/action/animate.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/scene/node.h"
 
 namespace vx {
 
-class Sprite : public Node {
+class Sprite : public Node, public FrameDisplay {
 public:
     // An empty sprite (draws nothing until it gets a frame).
     static Sprite* create();
@@ -26,10 +27,10 @@ public:
     bool initWithSpriteFrameName(const std::string& frameName);
     bool initWithSpriteFrame(SpriteFrame* frame);
 
-    virtual void setSpriteFrame(SpriteFrame* frame);
+    void setSpriteFrame(SpriteFrame* frame) override;
     // False (and the frame unchanged) when no sheet has the frame.
     bool setSpriteFrame(const std::string& frameName);
-    SpriteFrame* getSpriteFrame() const { return frame_.get(); }
+    SpriteFrame* getSpriteFrame() const override { return frame_.get(); }
     Texture* getTexture() const { return frame_ ? frame_->texture() : nullptr; }
     // True when this sprite shows exactly this frame (or a frame of that name).
     bool isFrameDisplayed(SpriteFrame* frame) const { return frame_.get() == frame; }

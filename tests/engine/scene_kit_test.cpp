@@ -2,6 +2,7 @@
 // answer touches.
 #include <gtest/gtest.h>
 
+#include "engine/action/animate.h"
 #include "engine/platform/headless/driver.h"
 #include "engine/render/draw_list.h"
 #include "engine/runtime/director.h"
@@ -62,6 +63,18 @@ TEST_F(SceneKitTest, SpriteSizeIsInPointsAndItsQuadSitsOnTheAnchor) {
     EXPECT_NEAR(origin.y, 95, 1e-4);
     s->setOpacity(0);
     EXPECT_EQ(commands().size(), 0u);
+}
+
+TEST_F(SceneKitTest, FrameAnimationShowsEachFrameOnASprite) {
+    SpriteFrame* a = frame(0, 0, 10, 10);
+    SpriteFrame* b = frame(10, 0, 10, 10);
+    Sprite* s = Sprite::createWithSpriteFrame(a);
+    scene->addChild(s);
+    s->runAction(Animate::create(Animation::create({a, b}, 0.5f)));
+    driver.seconds(0.25);
+    EXPECT_EQ(s->getSpriteFrame(), a);
+    driver.seconds(0.5);
+    EXPECT_EQ(s->getSpriteFrame(), b);
 }
 
 TEST_F(SceneKitTest, SpriteFromImageFileAndMissingPicturesGiveNull) {
