@@ -132,8 +132,18 @@ std::string Files::readText(const std::string& name) const {
 
 void Files::setWritableDir(const std::string& dir) {
     writableDir_ = withSlash(dir);
-    if (!writableDir_.empty() && !makeDirs(writableDir_))
-        log("files: cannot create the writable folder %s", writableDir_.c_str());
+    writableTried_ = false;
+    writableDir();
+}
+
+const std::string& Files::writableDir() const {
+    // One try per folder: a folder that cannot be made is reported once, and
+    // writes into it then fail on their own.
+    if (!writableTried_ && !writableDir_.empty()) {
+        writableTried_ = true;
+        if (!makeDirs(writableDir_)) log("files: cannot create the writable folder %s", writableDir_.c_str());
+    }
+    return writableDir_;
 }
 
 bool Files::writeAtomic(const std::string& path, const void* data, size_t size) {

@@ -34,9 +34,10 @@ public:
     bool readBytes(const std::string& name, std::vector<uint8_t>& out) const;
     std::string readText(const std::string& name) const;
 
-    // The per-user writable folder, always with a trailing '/'. Created on demand.
+    // The per-user writable folder, always with a trailing '/'. Created on demand:
+    // by the time a caller has its name, the folder exists (if it can).
     void setWritableDir(const std::string& dir);
-    const std::string& writableDir() const { return writableDir_; }
+    const std::string& writableDir() const;
 
     // Writes to `path` + ".tmp" then renames it over `path`: a crash or a full
     // disk leaves either the old file or the new one, never half of one.
@@ -58,6 +59,7 @@ private:
     std::string assetRoot_;
     std::vector<std::string> searchPaths_;
     std::string writableDir_;
+    mutable bool writableTried_ = false;
 };
 
 }  // namespace vx

@@ -27,7 +27,6 @@ bool LogCapture::contains(const std::string& part) const {
 void FilesTest::SetUp() {
     auto& f = vx::Files::instance();
     savedRoot_ = f.assetRoot();
-    savedWritable_ = f.writableDir();
     savedPaths_ = f.searchPaths();
     root_ = vt::makeTempDir("io-root") + "/";
     writable_ = vt::makeTempDir("io-data") + "/data/";
@@ -40,7 +39,8 @@ void FilesTest::TearDown() {
     auto& f = vx::Files::instance();
     f.setAssetRoot(savedRoot_);
     f.setSearchPaths(savedPaths_);
-    f.setWritableDir(savedWritable_);
+    // The writable folder stays the test's own: asking for the default one would
+    // create the user's real data folder.
 }
 
 void FilesTest::put(const std::string& rel, const std::string& text) {

@@ -37,7 +37,7 @@ protected:
     std::string root_, writable_;
 
 private:
-    std::string savedRoot_, savedWritable_;
+    std::string savedRoot_;
     std::vector<std::string> savedPaths_;
 };
 
