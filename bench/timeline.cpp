@@ -2,7 +2,6 @@
 // of 200 running documents. Baselines in the same run: parsing the same text
 // alone, and one frame of 200 nodes with a single move each.
 #include <benchmark/benchmark.h>
-
 #include <json/json.h>
 
 #include <memory>
@@ -80,7 +79,9 @@ std::string fiftyLayerText() {
     return Json::FastWriter().write(doc);
 }
 
-void quiet() { vx::setLogQuiet(true); }
+void quiet() {
+    vx::setLogQuiet(true);
+}
 
 void BM_ParseOnly_Baseline(benchmark::State& state) {
     quiet();

@@ -8,7 +8,9 @@
 #include "timeline/aa_timeline_maker.h"
 #include "timeline/json_fields.h"
 
-AAObject::~AAObject() { clear(); }
+AAObject::~AAObject() {
+    clear();
+}
 
 void AAObject::clear() {
     for (auto& t : timeLines_) {
@@ -24,7 +26,8 @@ void AAObject::clear() {
 
 bool AAObject::initWithContentsOfFileAndSheetFileSoundFolderDelegate(const std::string& file,
                                                                      const std::string& folder,
-                                                                     AAObjectDelegate* delegate, float timeScale) {
+                                                                     AAObjectDelegate* delegate,
+                                                                     float timeScale) {
     std::string text = vx::Files::instance().readText(file);
     if (text.empty()) {
         vx::log("timeline: cannot read \"%s\"", file.c_str());

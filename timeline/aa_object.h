@@ -18,7 +18,7 @@ class AAObject;
 
 // What a screen can learn from or supply to its animations.
 class AAObjectDelegate {
-public:
+  public:
     virtual ~AAObjectDelegate() = default;
     // A ready sprite for a named layer, or null to load it by name.
     virtual vx::Sprite* createSpriteWithName(const std::string&) { return nullptr; }
@@ -28,7 +28,7 @@ public:
 };
 
 class AAObject : public AATimeLineDelegate {
-public:
+  public:
     AAObject() = default;
     AAObject(const AAObject&) = delete;
     AAObject& operator=(const AAObject&) = delete;
@@ -40,8 +40,10 @@ public:
 
     // Load a document (a file through the search paths, JSON text, or a parsed
     // array); false when it cannot be read or is not an array of layers.
-    bool initWithContentsOfFileAndSheetFileSoundFolderDelegate(const std::string& file, const std::string& folder,
-                                                               AAObjectDelegate* delegate, float timeScale = 1.0f);
+    bool initWithContentsOfFileAndSheetFileSoundFolderDelegate(const std::string& file,
+                                                               const std::string& folder,
+                                                               AAObjectDelegate* delegate,
+                                                               float timeScale = 1.0f);
     bool initWithStrAndSheetFileSoundFolderDelegate(const std::string& json, const std::string& folder,
                                                     AAObjectDelegate* delegate, float timeScale = 1.0f);
     bool initWithRootAndSheetFileSoundFolderDelegate(const Json::Value& root, const std::string& folder,
@@ -74,7 +76,7 @@ public:
     void nodeActionWillStart(int tag) override;
     void nodeActionHasBeenComplete(int tag) override;
 
-private:
+  private:
     void clear();
 
     int completeCount_ = 0;

@@ -1,5 +1,7 @@
 #include "timeline/aa_timeline.h"
 
+#include <algorithm>
+#include <climits>
 #include <sstream>
 
 #include "engine/base/log.h"
@@ -42,7 +44,11 @@ void AATimeLine::buildNodeTree() {
     for (auto& child : children_) child->buildNodeTree();
 }
 
-int AATimeLine::zOrder() const { return parent_ == -1 ? -index_ : parent_ - index_; }
+int AATimeLine::zOrder() const {
+    // In 64 bits: indices come from the document and may be anything.
+    long long z = parent_ == -1 ? -static_cast<long long>(index_) : static_cast<long long>(parent_) - index_;
+    return static_cast<int>(std::clamp<long long>(z, INT_MIN, INT_MAX));
+}
 
 void AATimeLine::attachNode(vx::Node* node, vx::Node* attachTo, vx::Node* fallback, int z) {
     if (!node || !attachTo) return;
@@ -152,12 +158,14 @@ void AATimeLine::addDicObject(const std::string& key, const std::string& value) 
 }
 
 std::string AATimeLine::debugOutPut(const std::string& prefix) const {
-    std::string s = prefix + "Base :AATimeLine: {inPoint: " + aaNum(inPoint_) + ", outPoint: " + aaNum(outPoint_) +
-                    ", index: " + std::to_string(index_) + ", parent: " + std::to_string(parent_) +
-                    ", tag: " + std::to_string(tag_) + "}\r\n";
+    std::string s = prefix + "Base :AATimeLine: {inPoint: " + aaNum(inPoint_) +
+                    ", outPoint: " + aaNum(outPoint_) + ", index: " + std::to_string(index_) +
+                    ", parent: " + std::to_string(parent_) + ", tag: " + std::to_string(tag_) + "}\r\n";
     s += prefix + "Children: \r\n";
     for (auto& child : children_) s += child->debugOutPut(prefix + "-->");
     return s;
 }
 
-int AATimeLine::getLoopTimeByActionType(int) const { return 1; }
+int AATimeLine::getLoopTimeByActionType(int) const {
+    return 1;
+}

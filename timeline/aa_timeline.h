@@ -20,7 +20,7 @@ class Sprite;
 
 // What a layer asks of the object that loaded it (an AAObject).
 class AATimeLineDelegate {
-public:
+  public:
     virtual ~AATimeLineDelegate() = default;
     // A ready sprite for a named layer, or null to load it by name.
     virtual vx::Sprite* getMeSpriteWithName(const std::string&) { return nullptr; }
@@ -32,7 +32,7 @@ public:
 using AATimeLineDic = std::map<std::string, std::string>;
 
 class AATimeLine : public vx::Ref {
-public:
+  public:
     // Node kinds, as the "type" comment numbers them.
     enum Kind { kSprite = 0, kLayer = 1, kLayerWithSize = 2, kSound = 3, kBMFont = 4 };
     // Nested layers deeper than this are left out (documents are outside input).
@@ -111,7 +111,7 @@ public:
     // The node other layers attach to: null for kinds without a node of their own.
     virtual vx::Node* ownNode() const { return actionNode_.get(); }
 
-protected:
+  protected:
     AATimeLine() = default;
     // Adds `node` under `attachTo`, or under `fallback` when that would make a loop.
     static void attachNode(vx::Node* node, vx::Node* attachTo, vx::Node* fallback, int z);

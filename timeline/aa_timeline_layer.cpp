@@ -10,7 +10,9 @@ const Json::Value* propertyInit(const Json::Value& layer) {
     return p && p->isObject() ? p : nullptr;
 }
 
-bool isArray(const Json::Value* v) { return v && v->isArray(); }
+bool isArray(const Json::Value* v) {
+    return v && v->isArray();
+}
 
 }  // namespace
 
@@ -75,10 +77,10 @@ void AATimeLineLayer::initActionNode(vx::Node* parentNode, vx::Node* attachTo) {
 }
 
 std::string AATimeLineLayer::debugOutPut(const std::string& prefix) const {
-    std::string s = prefix + "AATimeLineLayer: {positionX: " + aaNum(positionX_) + ", positionY: " +
-                    aaNum(positionY_) + ", rotate: " + aaNum(rotate_) + ", cameraX: " + aaNum(cameraX_) +
-                    ", cameraZ: " + aaNum(cameraZ_) + ", scaleX: " + aaNum(scaleX_) + ", scaleY: " +
-                    aaNum(scaleY_) + "}\r\n";
+    std::string s = prefix + "AATimeLineLayer: {positionX: " + aaNum(positionX_) +
+                    ", positionY: " + aaNum(positionY_) + ", rotate: " + aaNum(rotate_) +
+                    ", cameraX: " + aaNum(cameraX_) + ", cameraZ: " + aaNum(cameraZ_) +
+                    ", scaleX: " + aaNum(scaleX_) + ", scaleY: " + aaNum(scaleY_) + "}\r\n";
     return s + AATimeLine::debugOutPut(prefix + "-->");
 }
 
@@ -104,7 +106,8 @@ bool AATimeLineLayerWithSize::initWithJsonValue(const Json::Value& layer) {
     const Json::Value* init = propertyInit(layer);
     const Json::Value* anchor = init ? aa::member(*init, "AnchorPoint") : nullptr;
     const Json::Value* opacity = init ? aa::member(*init, "Opacity") : nullptr;
-    if (!aa::isNumber(width) || !aa::isNumber(height) || !isArray(anchor) || !aa::isNumber(opacity)) return false;
+    if (!aa::isNumber(width) || !aa::isNumber(height) || !isArray(anchor) || !aa::isNumber(opacity))
+        return false;
     width_ = aa::number(width);
     height_ = aa::number(height);
     anchorX_ = aa::number(aa::element(*anchor, 0));
@@ -127,7 +130,8 @@ void AATimeLineLayerWithSize::applyInitialProperties(vx::Node* node) {
 }
 
 std::string AATimeLineLayerWithSize::debugOutPut(const std::string& prefix) const {
-    std::string s = prefix + "AATimeLineLayerWithSize: {width: " + aaNum(width_) + ", height: " + aaNum(height_) +
-                    ", anchorX: " + aaNum(anchorX_) + ", anchorY: " + aaNum(anchorY_) + "}\r\n";
+    std::string s = prefix + "AATimeLineLayerWithSize: {width: " + aaNum(width_) +
+                    ", height: " + aaNum(height_) + ", anchorX: " + aaNum(anchorX_) +
+                    ", anchorY: " + aaNum(anchorY_) + "}\r\n";
     return s + AATimeLineLayer::debugOutPut(prefix + "-->");
 }

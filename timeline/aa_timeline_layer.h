@@ -8,7 +8,7 @@
 #include "timeline/aap_action.h"
 
 class AATimeLineLayer : public AATimeLine {
-public:
+  public:
     static AATimeLineLayer* create() { return vx::createAuto<AATimeLineLayer>(); }
     bool init() { return true; }
 
@@ -43,7 +43,7 @@ public:
     std::string debugOutPut(const std::string& prefix) const override;
     int getLoopTimeByActionType(int track) const override;
 
-protected:
+  protected:
     // Position, scale, rotation and skews from the initial properties.
     virtual void applyInitialProperties(vx::Node* node);
 
@@ -57,7 +57,7 @@ protected:
 };
 
 class AATimeLineLayerWithSize : public AATimeLineLayer {
-public:
+  public:
     static AATimeLineLayerWithSize* create() { return vx::createAuto<AATimeLineLayerWithSize>(); }
 
     virtual float getWidth() const { return width_; }
@@ -75,7 +75,7 @@ public:
     void createActionNode() override;
     std::string debugOutPut(const std::string& prefix) const override;
 
-protected:
+  protected:
     void applyInitialProperties(vx::Node* node) override;
 
     float width_ = 0, height_ = 0, anchorX_ = 0, anchorY_ = 0;

@@ -19,7 +19,9 @@ struct Track {
     bool endless = false;
 };
 
-float scaled(float duration, float timeScale) { return std::max(0.0f, duration * timeScale); }
+float scaled(float duration, float timeScale) {
+    return std::max(0.0f, duration * timeScale);
+}
 
 // Joins one track's steps and applies its loop count; `restart` (position only)
 // is the step that puts the layer back on its first keyframe between passes.
@@ -83,10 +85,12 @@ void AATimeLineLayer::initAction(vx::Node* rootNode, float duration, float timeS
     }
 
     std::vector<std::optional<Track>> others;
-    others.push_back(buildTrack(scaleKeys_, getLoopTimeByActionType(kTrackScale), timeScale,
-                                [](auto& k, size_t i, float d) { return aa::act::scaleTo(d, k[i].scaleX, k[i].scaleY); }));
-    others.push_back(buildTrack(rotateKeys_, getLoopTimeByActionType(kTrackRotate), timeScale,
-                                [](auto& k, size_t i, float d) { return aa::act::rotateTo(d, k[i].rotation); }));
+    others.push_back(
+        buildTrack(scaleKeys_, getLoopTimeByActionType(kTrackScale), timeScale,
+                   [](auto& k, size_t i, float d) { return aa::act::scaleTo(d, k[i].scaleX, k[i].scaleY); }));
+    others.push_back(
+        buildTrack(rotateKeys_, getLoopTimeByActionType(kTrackRotate), timeScale,
+                   [](auto& k, size_t i, float d) { return aa::act::rotateTo(d, k[i].rotation); }));
     others.push_back(buildTrack(opacityKeys_, getLoopTimeByActionType(kTrackOpacity), timeScale,
                                 [](auto& k, size_t i, float d) { return aa::act::fadeTo(d, k[i].opacity); }));
     others.push_back(buildTrack(cameraZKeys_, getLoopTimeByActionType(kTrackCameraZ), timeScale,
@@ -100,7 +104,8 @@ void AATimeLineLayer::initAction(vx::Node* rootNode, float duration, float timeS
         if (!t->endless) completion = std::max(completion, t->time);
     }
 
-    if (inPoint_ > 0.001f) parts.push_back(aa::act::sequence({aa::act::hide(), aa::act::delay(inPoint_), aa::act::show()}));
+    if (inPoint_ > 0.001f)
+        parts.push_back(aa::act::sequence({aa::act::hide(), aa::act::delay(inPoint_), aa::act::show()}));
     if (duration > outPoint_) {
         parts.push_back(aa::act::sequence({aa::act::delay(outPoint_), aa::act::hide()}));
         completion = std::max(completion, static_cast<double>(outPoint_));
@@ -110,9 +115,10 @@ void AATimeLineLayer::initAction(vx::Node* rootNode, float duration, float timeS
                                            if (delegate_) delegate_->nodeActionWillStart(tag_);
                                        })}));
     if (completes) {
-        parts.push_back(aa::act::sequence({aa::act::delay(static_cast<float>(completion)), aa::act::call([this] {
-                                               if (delegate_) delegate_->nodeActionHasBeenComplete(tag_);
-                                           })}));
+        parts.push_back(
+            aa::act::sequence({aa::act::delay(static_cast<float>(completion)), aa::act::call([this] {
+                                   if (delegate_) delegate_->nodeActionHasBeenComplete(tag_);
+                               })}));
     }
     setAction(aa::act::spawn(parts));
     AATimeLine::initAction(rootNode, duration, timeScale);

@@ -8,12 +8,18 @@ namespace {
 
 AATimeLine* createKind(int kind) {
     switch (kind) {
-        case AATimeLine::kSprite: return AATimeLineSprite::create();
-        case AATimeLine::kLayer: return AATimeLineLayer::create();
-        case AATimeLine::kLayerWithSize: return AATimeLineLayerWithSize::create();
-        case AATimeLine::kSound: return AATimeLineSound::create();
-        case AATimeLine::kBMFont: return AAtimeLineBMFont::create();
-        default: return nullptr;
+        case AATimeLine::kSprite:
+            return AATimeLineSprite::create();
+        case AATimeLine::kLayer:
+            return AATimeLineLayer::create();
+        case AATimeLine::kLayerWithSize:
+            return AATimeLineLayerWithSize::create();
+        case AATimeLine::kSound:
+            return AATimeLineSound::create();
+        case AATimeLine::kBMFont:
+            return AAtimeLineBMFont::create();
+        default:
+            return nullptr;
     }
 }
 
@@ -28,7 +34,8 @@ int AATimeLineMaker::kindOf(const Json::Value& layer) {
     return AATimeLine::kSprite;
 }
 
-AATimeLine* AATimeLineMaker::timeWithJsonValueAndDelegate(const Json::Value& layer, AATimeLineDelegate* delegate) {
+AATimeLine* AATimeLineMaker::timeWithJsonValueAndDelegate(const Json::Value& layer,
+                                                          AATimeLineDelegate* delegate) {
     return build(layer, delegate, 0);
 }
 

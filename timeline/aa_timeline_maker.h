@@ -7,7 +7,7 @@
 #include "timeline/aa_timeline.h"
 
 class AATimeLineMaker {
-public:
+  public:
     // The root of the tree, or null when the layer is not valid (the caller skips it).
     // The result is autoreleased.
     static AATimeLine* timeWithJsonValueAndDelegate(const Json::Value& layer, AATimeLineDelegate* delegate);
@@ -15,6 +15,6 @@ public:
     // The node kind a layer's comments select (0 without a "type" comment).
     static int kindOf(const Json::Value& layer);
 
-private:
+  private:
     static AATimeLine* build(const Json::Value& layer, AATimeLineDelegate* delegate, int depth);
 };

@@ -39,6 +39,8 @@ void AATimeLineSound::initAction(vx::Node* rootNode, float duration, float) {
     float out = std::max(0.0f, outPoint_);
     bool endless = loopCount_ == -1;
     unsigned plays = endless ? kEndlessPlays : static_cast<unsigned>(std::max(0, loopCount_));
+    // Plays that take no time would all sound in the same frame: one is enough.
+    if (std::max(in, out) <= 0) plays = std::min(plays, 1u);
 
     std::vector<Finite*> parts;
     if (plays > 0) {
@@ -72,5 +74,6 @@ void AATimeLineSound::restartOwnAction() {
 }
 
 std::string AATimeLineSound::debugOutPut(const std::string& prefix) const {
-    return prefix + "AATimeLineSound: {soundName: " + soundName_ + "}\r\n" + AATimeLine::debugOutPut(prefix + "-->");
+    return prefix + "AATimeLineSound: {soundName: " + soundName_ + "}\r\n" +
+           AATimeLine::debugOutPut(prefix + "-->");
 }

@@ -6,7 +6,7 @@
 #include "timeline/aa_timeline.h"
 
 class AATimeLineSound : public AATimeLine {
-public:
+  public:
     static AATimeLineSound* create() { return vx::createAuto<AATimeLineSound>(); }
     bool init() { return true; }
     ~AATimeLineSound() override;
@@ -26,7 +26,7 @@ public:
     std::string debugOutPut(const std::string& prefix) const override;
     vx::Node* ownNode() const override { return nullptr; }
 
-private:
+  private:
     std::string soundName_;
     int loopCount_ = 1;
 };

@@ -35,7 +35,8 @@ std::string AATimeLineSprite::debugOutPut(const std::string& prefix) const {
 
 bool AAtimeLineBMFont::initWithJsonValue(const Json::Value& layer) {
     if (!AATimeLineLayerWithSize::initWithJsonValue(layer)) return false;
-    if (const Json::Value* name = aa::member(layer, "filename"); name && name->isString()) fontName_ = name->asString();
+    if (const Json::Value* name = aa::member(layer, "filename"); name && name->isString())
+        fontName_ = name->asString();
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include "timeline/aa_timeline_layer.h"
 
 class AATimeLineSprite : public AATimeLineLayerWithSize {
-public:
+  public:
     static AATimeLineSprite* create() { return vx::createAuto<AATimeLineSprite>(); }
 
     virtual const std::string& getSpriteFrameName() const { return spriteFrameName_; }
@@ -19,13 +19,13 @@ public:
     void createActionNode() override;
     std::string debugOutPut(const std::string& prefix) const override;
 
-private:
+  private:
     std::string spriteFrameName_;
     bool additive_ = false;
 };
 
 class AAtimeLineBMFont : public AATimeLineLayerWithSize {
-public:
+  public:
     static AAtimeLineBMFont* create() { return vx::createAuto<AAtimeLineBMFont>(); }
 
     // The font name.
@@ -36,6 +36,6 @@ public:
     void createActionNode() override;
     std::string debugOutPut(const std::string& prefix) const override;
 
-private:
+  private:
     std::string fontName_;
 };

@@ -10,7 +10,7 @@
 namespace {
 
 class Recorder : public AAObjectDelegate {
-public:
+  public:
     std::vector<AATraceEvent> events;
     double now = 0;
 
@@ -30,10 +30,14 @@ public:
 
 std::string AATraceEvent::line() const {
     switch (kind) {
-        case Kind::Start: return vx::format("%.3f start %d", time, tag);
-        case Kind::Complete: return vx::format("%.3f complete %d", time, tag);
-        case Kind::Sound: return vx::format("%.3f sound %s", time, name.c_str());
-        case Kind::Finish: return vx::format("%.3f finish", time);
+        case Kind::Start:
+            return vx::format("%.3f start %d", time, tag);
+        case Kind::Complete:
+            return vx::format("%.3f complete %d", time, tag);
+        case Kind::Sound:
+            return vx::format("%.3f sound %s", time, name.c_str());
+        case Kind::Finish:
+            return vx::format("%.3f finish", time);
     }
     return {};
 }

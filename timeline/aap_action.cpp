@@ -15,9 +15,13 @@ bool readPoint(const Json::Value* v, vx::Vec2& out) {
     return true;
 }
 
-const Json::Value* value(const Json::Value& key) { return aa::member(key, "value"); }
+const Json::Value* value(const Json::Value& key) {
+    return aa::member(key, "value");
+}
 
-float keyDuration(const Json::Value& key) { return aa::number(aa::member(key, "duration")); }
+float keyDuration(const Json::Value& key) {
+    return aa::number(aa::member(key, "duration"));
+}
 
 }  // namespace
 
@@ -33,22 +37,25 @@ AAPActionPosition AAPActionPosition::fromJson(const Json::Value& key) {
     const Json::Value* v = value(key);
     if (!v || !v->isObject()) return k;
     AAPActionPosition read;
-    if (!readPoint(aa::member(*v, "startpos"), read.point) || !readPoint(aa::member(*v, "cp1"), read.before) ||
-        !readPoint(aa::member(*v, "cp2"), read.after))
+    if (!readPoint(aa::member(*v, "startpos"), read.point) ||
+        !readPoint(aa::member(*v, "cp1"), read.before) || !readPoint(aa::member(*v, "cp2"), read.after))
         return k;
     read.duration = keyDuration(key);
     return read;
 }
 
 bool AAPActionPosition::isStraightFrom(const AAPActionPosition& prev) const {
-    auto near = [](vx::Vec2 a, vx::Vec2 b) { return std::fabs(a.x - b.x) <= 1.1f && std::fabs(a.y - b.y) <= 1.1f; };
+    auto near = [](vx::Vec2 a, vx::Vec2 b) {
+        return std::fabs(a.x - b.x) <= 1.1f && std::fabs(a.y - b.y) <= 1.1f;
+    };
     return near(point, before) && near(prev.point, prev.after);
 }
 
 AAPActionScale AAPActionScale::fromJson(const Json::Value& key) {
     AAPActionScale k;
     const Json::Value* v = value(key);
-    if (!v || !v->isArray() || !aa::isNumber(aa::element(*v, 0)) || !aa::isNumber(aa::element(*v, 1))) return k;
+    if (!v || !v->isArray() || !aa::isNumber(aa::element(*v, 0)) || !aa::isNumber(aa::element(*v, 1)))
+        return k;
     k.duration = keyDuration(key);
     k.scaleX = aa::number(aa::element(*v, 0)) / 100.0f;
     k.scaleY = aa::number(aa::element(*v, 1)) / 100.0f;

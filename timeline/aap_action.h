@@ -11,8 +11,14 @@
 #include "engine/base/math.h"
 
 // Track numbers used by "loop" comments.
-enum AATrack { kTrackAll = 0, kTrackPosition = 1, kTrackScale = 2, kTrackRotate = 3, kTrackOpacity = 4,
-               kTrackCameraZ = 6 };
+enum AATrack {
+    kTrackAll = 0,
+    kTrackPosition = 1,
+    kTrackScale = 2,
+    kTrackRotate = 3,
+    kTrackOpacity = 4,
+    kTrackCameraZ = 6
+};
 
 struct AAPActionPosition {
     float duration = 0;

@@ -20,9 +20,13 @@ const Json::Value* element(const Json::Value& arr, unsigned i) {
     return &arr[i];
 }
 
-bool isNumber(const Json::Value* v) { return v && v->isNumeric(); }
+bool isNumber(const Json::Value* v) {
+    return v && v->isNumeric();
+}
 
-bool isInt(const Json::Value* v) { return v && v->isInt(); }
+bool isInt(const Json::Value* v) {
+    return v && v->isInt();
+}
 
 float number(const Json::Value* v) {
     if (!isNumber(v)) return 0;
@@ -66,7 +70,9 @@ int leadingInt(const std::string& s, size_t pos) {
     return static_cast<int>(v);
 }
 
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool startsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 bool parseDocument(const std::string& text, Json::Value& out) {
     Json::CharReaderBuilder builder;

@@ -90,7 +90,8 @@ bool setUpAssets(const vexa::ToolArgs& args, std::string& scratch, std::string& 
     dir = std::filesystem::absolute(dir, ec).string();
     vx::Files::instance().setAssetRoot(dir);
     // Rendering needs no player data: keep the game's writable folders out of the user's.
-    scratch = (std::filesystem::temp_directory_path(ec) / ("vexa-timeline-" + std::to_string(getpid()))).string();
+    scratch =
+        (std::filesystem::temp_directory_path(ec) / ("vexa-timeline-" + std::to_string(getpid()))).string();
     vx::Files::instance().setWritableDir(scratch);
     vx::Director::instance().setFrameSize(vx::Size(640, 960));
     WinResolutionUtil::winResolution();
@@ -106,11 +107,13 @@ int render(const vexa::ToolArgs& args, const std::string& file) {
     if (!vexa::toolOption(args, "--out", out, error) || out.empty())
         return vexa::toolFail("timeline", error.empty() ? "render needs --out DIR" : error);
     double seconds = 5, fps = 60;
-    if (!numberOption(args, "--seconds", 0, 600, seconds, error) || !numberOption(args, "--fps", 1, 120, fps, error))
+    if (!numberOption(args, "--seconds", 0, 600, seconds, error) ||
+        !numberOption(args, "--fps", 1, 120, fps, error))
         return vexa::toolFail("timeline", error);
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
-    if (!std::filesystem::is_directory(out, ec)) return vexa::toolFail("timeline", "cannot make the folder " + out);
+    if (!std::filesystem::is_directory(out, ec))
+        return vexa::toolFail("timeline", "cannot make the folder " + out);
     if (!vexa::toolFlag(args, "--verbose")) vx::setLogQuiet(true);
     std::string scratch;
     struct Cleanup {
@@ -152,7 +155,8 @@ int timelineMain(const vexa::ToolArgs& args) {
     }
     const std::vector<std::string> withValue = {"--seconds", "--fps", "--scale", "--out", "--assets"};
     std::vector<std::string> pos = vexa::toolPositionals(args, withValue);
-    if (pos.size() != 2) return vexa::toolFail("timeline", "expected a command (dump, trace or render) and one FILE");
+    if (pos.size() != 2)
+        return vexa::toolFail("timeline", "expected a command (dump, trace or render) and one FILE");
     const std::string& command = pos[0];
     const std::string& file = pos[1];
 

@@ -13,7 +13,9 @@
 
 namespace {
 
-AATimeLine* make(const Json::Value& layer) { return AATimeLineMaker::timeWithJsonValueAndDelegate(layer, nullptr); }
+AATimeLine* make(const Json::Value& layer) {
+    return AATimeLineMaker::timeWithJsonValueAndDelegate(layer, nullptr);
+}
 
 TEST(TimelineDocument, TypeCommentSelectsTheNodeClass) {
     struct Case {
@@ -99,7 +101,8 @@ TEST(TimelineDocument, FieldsAndMarkers) {
     Json::Value l = tt::layer(2, 4, 2, 0.25, 1.75);
     l["comment"] = tt::parse(R"(["type:2", "tag:12", "tag:13", "dic:speed,2,3", "dic:mode,fast", "dic:flag",
                                  "loop:3,1", "loop:-1,4", "loop:2"])");
-    l["propertyInit"] = tt::parse(R"({"Position": {"startpos": {"x": 12.5, "y": -4}}, "AnchorPoint": [0.25, 1],
+    l["propertyInit"] =
+        tt::parse(R"({"Position": {"startpos": {"x": 12.5, "y": -4}}, "AnchorPoint": [0.25, 1],
         "Scale": [150, 50], "Rotate": 45, "Camerax": 10, "Cameraz": -20, "Opacity": 50})");
     l.removeMember("filename");
     vx::RefPtr<AATimeLine> t = make(l);
@@ -244,7 +247,8 @@ TEST(TimelineDocument, AbsurdNestingIsCutAndNeverOverflows) {
     AAObject object;
     EXPECT_FALSE(object.initWithStrAndSheetFileSoundFolderDelegate(deep, "", nullptr));
     std::string deepObjects;
-    for (int i = 0; i < 3000; ++i) deepObjects += R"([{"index":1,"parent":-1,"inpoint":0,"outpoint":1,"children":)";
+    for (int i = 0; i < 3000; ++i)
+        deepObjects += R"([{"index":1,"parent":-1,"inpoint":0,"outpoint":1,"children":)";
     deepObjects += "[]";
     for (int i = 0; i < 3000; ++i) deepObjects += "}]";
     EXPECT_FALSE(object.initWithStrAndSheetFileSoundFolderDelegate(deepObjects, "", nullptr));
@@ -257,7 +261,8 @@ TEST(TimelineDocument, LoadRejectsTextThatIsNotALayerArray) {
     }
     EXPECT_TRUE(object.initWithStrAndSheetFileSoundFolderDelegate("[1, \"x\", {}, []]", "", nullptr));
     EXPECT_EQ(object.getAAtimeLineCount(), 0);
-    EXPECT_FALSE(object.initWithContentsOfFileAndSheetFileSoundFolderDelegate("no/such/file.json", "", nullptr));
+    EXPECT_FALSE(
+        object.initWithContentsOfFileAndSheetFileSoundFolderDelegate("no/such/file.json", "", nullptr));
 }
 
 TEST(TimelineDocument, DumpIsExact) {

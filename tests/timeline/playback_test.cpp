@@ -69,7 +69,8 @@ TEST(TimelinePlayback, EventsOfAPlainLayer) {
     Json::Value a = tagged(tt::layer(1, 1, -1, 0.5, 1), 3);
     a["position"].append(tt::posKey(0, 0, 0));
     a["position"].append(tt::posKey(1, 100, 0));
-    EXPECT_EQ(trace(doc({a}), 2), (std::vector<std::string>{"0.500 start 3", "1.000 complete 3", "1.000 finish"}));
+    EXPECT_EQ(trace(doc({a}), 2),
+              (std::vector<std::string>{"0.500 start 3", "1.000 complete 3", "1.000 finish"}));
 }
 
 TEST(TimelinePlayback, EndlessPositionLoopNeverFinishes) {
@@ -127,9 +128,10 @@ TEST(TimelinePlayback, FinishArrivesAtTheSecondCompletionWithANestedLayer) {
     b["scale"][0]["value"] = tt::parse("[100, 100]");
     b["scale"].append(b["scale"][0]);
     b["scale"][1]["duration"] = 1;
-    EXPECT_EQ(trace(doc({a, b}), 3), (std::vector<std::string>{"0.017 start 1", "0.017 start 11", "0.017 start 2",
-                                                                 "0.500 complete 11", "1.000 complete 2",
-                                                                 "1.000 finish", "2.000 complete 1"}));
+    EXPECT_EQ(
+        trace(doc({a, b}), 3),
+        (std::vector<std::string>{"0.017 start 1", "0.017 start 11", "0.017 start 2", "0.500 complete 11",
+                                  "1.000 complete 2", "1.000 finish", "2.000 complete 1"}));
 }
 
 TEST(TimelinePlayback, TimeScaleAppliesToTopLevelTracksOnly) {
@@ -142,8 +144,9 @@ TEST(TimelinePlayback, TimeScaleAppliesToTopLevelTracksOnly) {
     a["children"].append(nested);
     Json::Value b = tagged(tt::layer(1, 2, -1, 0, 0.5), 2);  // no tracks: completes at its out point
     std::vector<std::string> half = trace(doc({a, b}), 5, 0.5f);
-    EXPECT_EQ(half, (std::vector<std::string>{"0.017 start 11", "0.017 start 2", "0.250 start 1", "0.500 complete 2",
-                                              "1.000 complete 1", "1.000 finish", "2.000 complete 11"}));
+    EXPECT_EQ(half, (std::vector<std::string>{"0.017 start 11", "0.017 start 2", "0.250 start 1",
+                                              "0.500 complete 2", "1.000 complete 1", "1.000 finish",
+                                              "2.000 complete 11"}));
 
     Player p(doc({a, b}), 0.5f);
     p.frames(30);  // 0.5 s: the top-level layer is half way, the nested one a quarter
@@ -171,7 +174,8 @@ TEST(TimelinePlayback, InAndOutPointsShowAndHide) {
 
 TEST(TimelinePlayback, TracksReachTheirKeyframeValues) {
     Json::Value a = tagged(tt::layer(2, 1, -1, 0, 1), 1);
-    a["scale"] = tt::parse(R"([{"duration": 0, "value": [100, 100]}, {"duration": 0.5, "value": [200, 50]}])");
+    a["scale"] =
+        tt::parse(R"([{"duration": 0, "value": [100, 100]}, {"duration": 0.5, "value": [200, 50]}])");
     a["rotate"] = tt::parse(R"([{"duration": 0, "value": 0}, {"duration": 0.5, "value": 180}])");
     a["opacity"] = tt::parse(R"([{"duration": 0, "value": 100}, {"duration": 0.5, "value": 20}])");
     Player p(doc({a}));
@@ -195,10 +199,8 @@ TEST(TimelinePlayback, HandlesWithinOnePointOneMoveStraightElseAlongACurve) {
         bool straight;
     };
     const Case cases[] = {
-        {"handles on the points", 0, 0, true},
-        {"handles just inside 1.1", 1.0, 1.0, true},
-        {"outgoing handle just outside", 1.2, 0, false},
-        {"outgoing handle off", 40, 0, false},
+        {"handles on the points", 0, 0, true},           {"handles just inside 1.1", 1.0, 1.0, true},
+        {"outgoing handle just outside", 1.2, 0, false}, {"outgoing handle off", 40, 0, false},
         {"incoming handle off", 0, 40, false},
     };
     for (const Case& c : cases) {
@@ -224,18 +226,27 @@ TEST(TimelinePlayback, HandlesWithinOnePointOneMoveStraightElseAlongACurve) {
 TEST(TimelinePlayback, TwoKeyCameraTrackDoesNotAnimateButThreeDo) {
     Json::Value a = tagged(tt::layer(1, 1, -1, 0, 0.25), 1);
     a["cameraz"] = tt::parse(R"([{"duration": 0, "value": 0}, {"duration": 1, "value": 180}])");
-    EXPECT_EQ(trace(doc({a}), 2), (std::vector<std::string>{"0.017 start 1", "0.017 complete 1", "0.017 finish"}));
+    EXPECT_EQ(trace(doc({a}), 2),
+              (std::vector<std::string>{"0.017 start 1", "0.017 complete 1", "0.017 finish"}));
     a["cameraz"].append(tt::numKey(1, 360));
-    EXPECT_EQ(trace(doc({a}), 3), (std::vector<std::string>{"0.017 start 1", "2.000 complete 1", "2.000 finish"}));
+    EXPECT_EQ(trace(doc({a}), 3),
+              (std::vector<std::string>{"0.017 start 1", "2.000 complete 1", "2.000 finish"}));
 }
 
 TEST(TimelinePlayback, SoundsPlayByLoopCount) {
     Json::Value s = tagged(tt::layer(3, 1, -1, 0.25, 1), 7);
     s["filename"] = "pop.mp3";
     s["comment"].append("loop:2");
-    EXPECT_EQ(trace(doc({s}), 3), (std::vector<std::string>{"0.250 sound pop.mp3", "0.250 start 7",
-                                                             "1.250 sound pop.mp3", "2.000 complete 7",
-                                                             "2.000 finish"}));
+    EXPECT_EQ(trace(doc({s}), 3),
+              (std::vector<std::string>{"0.250 sound pop.mp3", "0.250 start 7", "1.250 sound pop.mp3",
+                                        "2.000 complete 7", "2.000 finish"}));
+}
+
+TEST(TimelinePlayback, SoundWithoutLengthPlaysOnceNotThousandsOfTimesAtOnce) {
+    Json::Value s = tagged(tt::layer(3, 1, -1, 0, 0), 7);
+    s["filename"] = "pop.mp3";
+    s["comment"].append("loop:-1");
+    EXPECT_EQ(trace(doc({s}), 1), (std::vector<std::string>{"0.017 sound pop.mp3", "0.017 start 7"}));
 }
 
 TEST(TimelinePlayback, EndlessSoundPlaysEveryOutPointAndNeverCompletes) {
@@ -273,7 +284,8 @@ TEST(TimelinePlayback, SoundsGoToTheAudioPlayerUnlessTheDelegateSaysNo) {
         scene->addChild(o.getRootNode());
         o.runDefaultAction();
         for (int i = 0; i < 3; ++i) vx::Director::instance().step(1.0f / 60);
-        EXPECT_EQ(rec->playedEffects(), allow ? std::vector<std::string>{"pop.mp3"} : std::vector<std::string>{});
+        EXPECT_EQ(rec->playedEffects(),
+                  allow ? std::vector<std::string>{"pop.mp3"} : std::vector<std::string>{});
         vx::Director::instance().reset();
     }
 }
@@ -316,7 +328,8 @@ TEST(TimelinePlayback, RestartStopAndDeleteInTheFinishHandler) {
     vx::RefPtr<vx::Scene> scene = vx::Scene::create();
     vx::Director::instance().runWithScene(scene.get());
     auto* o = new AAObject();
-    ASSERT_TRUE(o->initWithRootAndSheetFileSoundFolderDelegate(doc({a, tt::layer(3, 2, -1, 0, 0.5)}), "", nullptr, 1));
+    ASSERT_TRUE(o->initWithRootAndSheetFileSoundFolderDelegate(doc({a, tt::layer(3, 2, -1, 0, 0.5)}), "",
+                                                               nullptr, 1));
     bool finished = false;
     o->finishHandler = [&finished](AAObject* done) {
         finished = true;

@@ -42,7 +42,9 @@ Json::Value layer(int kind, int index, int parent, double in, double out) {
     return l;
 }
 
-Json::Value posKey(double duration, double x, double y) { return posKey(duration, x, y, x, y, x, y); }
+Json::Value posKey(double duration, double x, double y) {
+    return posKey(duration, x, y, x, y, x, y);
+}
 
 Json::Value posKey(double duration, double x, double y, double inX, double inY, double outX, double outY) {
     Json::Value k;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/base/ref.h"
 #include "engine/scene/label.h"
@@ -30,7 +31,8 @@ Json::Value tagged(Json::Value l, int tag) {
 
 TEST(TimelineWiring, TopLevelZOrdersPutLayerOneOnTop) {
     AAObject o;
-    ASSERT_TRUE(load(o, doc({tagged(tt::layer(1, 1), 1), tagged(tt::layer(2, 2), 2), tagged(tt::layer(0, 3), 3)})));
+    ASSERT_TRUE(
+        load(o, doc({tagged(tt::layer(1, 1), 1), tagged(tt::layer(2, 2), 2), tagged(tt::layer(0, 3), 3)})));
     vx::Node* root = o.getRootNode();
     ASSERT_EQ(root->getChildrenCount(), 3u);
     EXPECT_EQ(o.getNodeByTag(1)->getLocalZOrder(), -1);
@@ -39,6 +41,17 @@ TEST(TimelineWiring, TopLevelZOrdersPutLayerOneOnTop) {
     root->sortAllChildren();
     EXPECT_EQ(root->getChildren().back(), o.getNodeByTag(1));  // drawn last, on top
     EXPECT_EQ(root->getChildren().front(), o.getNodeByTag(3));
+}
+
+TEST(TimelineWiring, ExtremeIndicesClampTheirZOrder) {
+    Json::Value low = tagged(tt::layer(1, 0), 1);
+    low["index"] = INT_MIN;
+    Json::Value high = tagged(tt::layer(1, 0, INT_MIN), 2);
+    high["index"] = INT_MAX;
+    AAObject o;
+    ASSERT_TRUE(load(o, doc({low, high})));
+    EXPECT_EQ(o.getNodeByTag(1)->getLocalZOrder(), INT_MAX);
+    EXPECT_EQ(o.getNodeByTag(2)->getLocalZOrder(), INT_MIN);
 }
 
 TEST(TimelineWiring, ParentsAttachToSiblingsOrFallBack) {
@@ -162,7 +175,8 @@ TEST(TimelineWiring, LookupsAreDepthFirstInDocumentOrder) {
     AAObject o;
     ASSERT_TRUE(load(o, doc({first, second})));
 
-    EXPECT_EQ(o.getTimeLineByTag(6)->getFilename(), "deep");  // the nested layer comes before the next top-level one
+    EXPECT_EQ(o.getTimeLineByTag(6)->getFilename(),
+              "deep");  // the nested layer comes before the next top-level one
     EXPECT_EQ(o.getTimeLineByName("same")->getTag(), 5);
     EXPECT_EQ(o.getNodeByName("deep"), o.getNodeByTag(6));
     ASSERT_NE(o.getDicByTag(6), nullptr);
