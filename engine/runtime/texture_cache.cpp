@@ -96,6 +96,8 @@ void TextureCache::workerLoop() {
                     tex = it->second.get();  // cached before, or loaded meanwhile by another request
                 else if (decoded)
                     tex = insert(req.path, w, h, std::move(pixels));
+                else if (req.cached)
+                    tex = addImage(req.path);  // cached when asked for, removed since
                 else if (!req.path.empty())
                     log("textures: %s could not be loaded", req.path.c_str());
                 if (req.done) req.done(tex);

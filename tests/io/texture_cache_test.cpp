@@ -126,6 +126,21 @@ TEST_F(TextureCacheTest, AsyncLoadsArriveOnTheMainThreadInOrder) {
     EXPECT_EQ(cache.size(), static_cast<size_t>(kCount));
 }
 
+TEST_F(TextureCacheTest, ATextureRemovedWhileItsLoadWaitsIsLoadedAgain) {
+    picture("gone.png", 5, 5);
+    auto& cache = TextureCache::instance();
+    ASSERT_NE(cache.addImage("gone.png"), nullptr);
+    Texture* got = nullptr;
+    cache.addImageAsync("gone.png", [&](Texture* t) { got = t; });
+    cache.remove("gone.png");
+    vx::AutoreleasePool::current().drain();
+    cache.waitForWorker();
+    vx::MainQueue::instance().drain();
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->width(), 5);
+    EXPECT_EQ(cache.get("gone.png"), got);
+}
+
 TEST_F(TextureCacheTest, ShutdownDropsPendingLoadsAndTheWorkerStartsAgain) {
     for (int i = 0; i < 20; ++i) picture("s" + std::to_string(i) + ".png", 64, 64);
     auto& cache = TextureCache::instance();
