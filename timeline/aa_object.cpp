@@ -64,14 +64,7 @@ bool AAObject::initWithRootAndSheetFileSoundFolderDelegate(const Json::Value& ro
     }
     for (size_t i = timeLines_.size(); i-- > 0;) {
         AATimeLine* t = timeLines_[i].get();
-        vx::Node* attachTo = root_.get();
-        for (auto& other : timeLines_) {
-            if (other->getIndex() == t->getParent() && other.get() != t && other->ownNode()) {
-                attachTo = other->ownNode();
-                break;
-            }
-        }
-        t->initActionNode(root_.get(), attachTo);
+        t->initActionNode(root_.get(), AATimeLine::siblingNode(timeLines_, t, root_.get()));
         t->initAction(root_.get(), duration_, timeScale);
     }
     return true;

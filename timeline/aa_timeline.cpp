@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <locale>
 #include <sstream>
 
 #include "engine/base/log.h"
@@ -10,6 +11,7 @@
 
 std::string aaNum(double v) {
     std::ostringstream os;
+    os.imbue(std::locale::classic());
     os << v;
     return os.str();
 }
@@ -71,18 +73,19 @@ void AATimeLine::initActionNode(vx::Node* parentNode, vx::Node* attachTo) {
     wireChildren();
 }
 
+vx::Node* AATimeLine::siblingNode(const std::vector<vx::RefPtr<AATimeLine>>& siblings,
+                                  const AATimeLine* layer, vx::Node* fallback) {
+    for (auto& sibling : siblings) {
+        if (sibling->getIndex() != layer->getParent()) continue;
+        vx::Node* node = sibling.get() == layer ? nullptr : sibling->ownNode();
+        return node ? node : fallback;
+    }
+    return fallback;
+}
+
 void AATimeLine::wireChildren() {
     vx::Node* self = actionNode_.get();
-    for (auto& child : children_) {
-        vx::Node* attachTo = self;
-        for (auto& sibling : children_) {
-            if (sibling->getIndex() == child->getParent() && sibling != child && sibling->ownNode()) {
-                attachTo = sibling->ownNode();
-                break;
-            }
-        }
-        child->initActionNode(self, attachTo);
-    }
+    for (auto& child : children_) child->initActionNode(self, siblingNode(children_, child.get(), self));
 }
 
 void AATimeLine::initAction(vx::Node* rootNode, float duration, float) {

@@ -110,6 +110,11 @@ class AATimeLine : public vx::Ref {
 
     // The node other layers attach to: null for kinds without a node of their own.
     virtual vx::Node* ownNode() const { return actionNode_.get(); }
+    // Where `layer` hangs among `siblings`: the node of the first sibling whose
+    // index is its parent, or `fallback` when that sibling is missing, is the
+    // layer itself or has no node.
+    static vx::Node* siblingNode(const std::vector<vx::RefPtr<AATimeLine>>& siblings, const AATimeLine* layer,
+                                 vx::Node* fallback);
 
   protected:
     AATimeLine() = default;

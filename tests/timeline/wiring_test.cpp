@@ -62,6 +62,9 @@ TEST(TimelineWiring, ParentsAttachToSiblingsOrFallBack) {
     one["children"].append(tagged(tt::layer(0, 2), 12));
     one["children"].append(tagged(tt::layer(0, 3, 9), 13));
     one["children"].append(tagged(tt::layer(0, 4, 4), 14));
+    // 15 names a sound, which has no node to hang things on.
+    one["children"].append(tagged(tt::layer(3, 5), 16));
+    one["children"].append(tagged(tt::layer(0, 6, 5), 15));
     AAObject o;
     ASSERT_TRUE(load(o, doc({one, tagged(tt::layer(2, 2, 1), 2), tagged(tt::layer(2, 3, 7), 3)})));
 
@@ -79,6 +82,8 @@ TEST(TimelineWiring, ParentsAttachToSiblingsOrFallBack) {
     EXPECT_EQ(o.getNodeByTag(12)->getLocalZOrder(), -2);
     EXPECT_EQ(o.getNodeByTag(13)->getParent(), n1);  // parent 9 names no sibling
     EXPECT_EQ(o.getNodeByTag(14)->getParent(), n1);
+    EXPECT_EQ(o.getNodeByTag(15)->getParent(), n1);
+    EXPECT_EQ(o.getNodeByTag(16), n1);  // the sound runs on its layer's node
 }
 
 TEST(TimelineWiring, ParentsNamedInACircleStillMakeATree) {
