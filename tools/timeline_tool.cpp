@@ -23,8 +23,8 @@
 namespace {
 
 const char* kUsage =
-    "usage: vexa timeline dump FILE\n"
-    "       vexa timeline trace FILE [--seconds S] [--fps F] [--scale K]\n"
+    "usage: vexa timeline dump FILE [--verbose]\n"
+    "       vexa timeline trace FILE [--seconds S] [--fps F] [--scale K] [--verbose]\n"
     "       vexa timeline render FILE --out DIR [--fps F] [--seconds S] [--assets DIR] [--verbose]\n"
     "  dump   prints the layer tree of the animation document FILE as the game reads it\n"
     "  trace  plays FILE headless (time scale K, default 1.0) at F frames per second (default 60)\n"
@@ -32,7 +32,8 @@ const char* kUsage =
     "         '<t> start <tag>', '<t> complete <tag>', '<t> sound <name>', '<t> finish'\n"
     "  render plays FILE with the built assets (default: next to vexa) at the centre of the screen\n"
     "         and writes every frame as DIR/frame_0001.png, DIR/frame_0002.png, ...\n"
-    "         (fps default 60, seconds default 5; --verbose keeps the log on stderr)\n";
+    "         (fps default 60, seconds default 5)\n"
+    "  --verbose  the engine's log on stderr (missing pictures, fonts and sounds)\n";
 
 // A finite number within [lo, hi] written in full; false otherwise.
 bool parseNumber(const std::string& text, double lo, double hi, double& out) {
@@ -114,7 +115,6 @@ int render(const vexa::ToolArgs& args, const std::string& file) {
     std::filesystem::create_directories(out, ec);
     if (!std::filesystem::is_directory(out, ec))
         return vexa::toolFail("timeline", "cannot make the folder " + out);
-    if (!vexa::toolFlag(args, "--verbose")) vx::setLogQuiet(true);
     std::string scratch;
     struct Cleanup {
         std::string& dir;
@@ -157,6 +157,8 @@ int timelineMain(const vexa::ToolArgs& args) {
     std::vector<std::string> pos = vexa::toolPositionals(args, withValue);
     if (pos.size() != 2)
         return vexa::toolFail("timeline", "expected a command (dump, trace or render) and one FILE");
+    // Sprites and sounds are not loaded for dump and trace: their misses are noise.
+    if (!vexa::toolFlag(args, "--verbose")) vx::setLogQuiet(true);
     const std::string& command = pos[0];
     const std::string& file = pos[1];
 
