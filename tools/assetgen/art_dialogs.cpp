@@ -145,6 +145,7 @@ void buildDialogs(Build& b) {
         c.fill(roundRect(74, -20, 52, 40, 8), pal::ink);  // a little captain's hat
         c.fill(roundRect(63, 11, 74, 16, 6), rgb(0x3a8ff2));
     });
+    g.add("guide_boss.png", 200, 200, [](Canvas& c) { bossIcon(c, 100, 112, 78); });
     g.add("guide_arrow.png", 80, 100, [](Canvas& c) {
         Shape a = unite(roundRect(28, 6, 24, 50, 8), polygon({{6, 50}, {74, 50}, {40, 94}}));
         blob(c, a, rgb(0xffc21a), 3.5f);
