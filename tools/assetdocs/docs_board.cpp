@@ -50,9 +50,9 @@ Doc arrows(double phase, double alphaPct, bool withGlow) {
     Doc d;
     d.loops = true;
     if (withGlow)
-        d.add(sprite("arrow_glow.png").size(kCell + 8, 16).rot(90).tag(10).fade({{0, 30}, {0.4, 80}, {0.8, 30}}).forever(0.8));
+        d.add(sprite("arrow_glow.png").size(kCell + 16, 18).rot(90).tag(10).fade({{0, 30}, {0.4, 80}, {0.8, 30}}).forever(0.8));
     d.add(sprite("arrow_lr.png")
-              .size(kCell + 8, 16)
+              .size(kCell + 16, 16)
               .rot(90)
               .alpha(alphaPct)
               .zoom({{0, 100 + phase, 100}, {0.4, 125 + phase, 100}, {0.8, 100 + phase, 100}})

@@ -173,8 +173,8 @@ Doc lessFive() {
         return l;
     };
     d.add(slide(sprite("lessFive_back.png").size(150, 60).anchor(0, 0.5), 0));
-    d.add(slide(sprite("lessFive_text.png").size(110, 36).anchor(0, 0.5), 36));
-    d.add(slide(sprite("lessFive_5.png").size(44, 44), 20).zoomU({{0, 100}, {0.4, 100}, {0.6, 125}, {0.8, 100}, {1.0, 125}, {1.2, 100}}));
+    d.add(slide(sprite("lessFive_text.png").size(124, 40), 75)
+              .zoomU({{0, 100}, {0.4, 100}, {0.6, 112}, {0.8, 100}, {1.0, 112}, {1.2, 100}}));
     return d;
 }
 
