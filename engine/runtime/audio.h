@@ -49,7 +49,7 @@ struct AudioEvent {
         MusicVolume,
         PreloadMusic,
     };
-    Kind kind;
+    Kind kind = Kind::PlayEffect;
     std::string name, path;
     bool loop = false;
     float volume = 0;  // the volume of its kind (effects or music) at the time of the call
