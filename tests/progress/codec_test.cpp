@@ -211,7 +211,8 @@ TEST(Codec, FailuresAgreeWithTheIndependentImplementation) {
         {"upper case", upper(text)},
         {"odd length", text + "7"},
         {"not hexadecimal", zeroAsG(text)},
-        {"a damaged digit", [&] {
+        {"a damaged digit",
+         [&] {
              std::string t = text;
              t[t.size() - 5] = t[t.size() - 5] == 'a' ? 'b' : 'a';
              return t;
