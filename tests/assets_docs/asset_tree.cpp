@@ -5,8 +5,12 @@
 
 namespace at {
 
-std::string assetRoot() { return std::string(VEXA_BINARY_DIR) + "/assets"; }
-std::string sourcePath(const std::string& rel) { return std::string(VEXA_SOURCE_DIR) + "/" + rel; }
+std::string assetRoot() {
+    return std::string(VEXA_BINARY_DIR) + "/assets";
+}
+std::string sourcePath(const std::string& rel) {
+    return std::string(VEXA_SOURCE_DIR) + "/" + rel;
+}
 
 bool readFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);

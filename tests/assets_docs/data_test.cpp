@@ -36,20 +36,21 @@ struct Board {
     bool on(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
 };
 
-std::vector<std::string> checkSteps(const Json::Value& steps, bool enter, int level, const Json::Value* levelFile,
-                                    const Json::Value& dialogDoc) {
+std::vector<std::string> checkSteps(const Json::Value& steps, bool enter, int level,
+                                    const Json::Value* levelFile, const Json::Value& dialogDoc) {
     std::vector<std::string> e;
     if (!steps.isArray() || steps.empty()) return {"not a non-empty array of steps"};
     Board b;
     if (levelFile) {
         b.w = (*levelFile)["visibleSize"]["width"].asInt();
-        b.h = (*levelFile)["visibleSize"]["height"].asInt() + (*levelFile)["numberOfRowsUnderVisibleBoard"].asInt();
+        b.h = (*levelFile)["visibleSize"]["height"].asInt() +
+              (*levelFile)["numberOfRowsUnderVisibleBoard"].asInt();
         b.pieces = (*levelFile)["pieces"];
     }
     int levelType = levelFile && levelFile->isMember("mapType") ? (*levelFile)["mapType"].asInt() : 1;
     for (auto& s : steps) {
-        if (!s["type"].isInt() || !s["isNeedButton"].isBool() || !s["dialog"].isString() || !s["role"].isInt() ||
-            !s["node"].isArray() || !s["index"].isInt()) {
+        if (!s["type"].isInt() || !s["isNeedButton"].isBool() || !s["dialog"].isString() ||
+            !s["role"].isInt() || !s["node"].isArray() || !s["index"].isInt()) {
             e.push_back("step lacks one of type, isNeedButton, dialog, role, node, index");
             continue;
         }
@@ -58,10 +59,12 @@ std::vector<std::string> checkSteps(const Json::Value& steps, bool enter, int le
         if (!allowed.count(type)) e.push_back("step type " + std::to_string(type) + " does not belong here");
         if (!s["dialog"].asString().empty() && !tc::hasTag(dialogDoc, s["role"].asInt()))
             e.push_back("role " + std::to_string(s["role"].asInt()) + " has no node in NewLeading.json");
-        if ((type == 1 || type == 6) && s["dialog"].asString().empty()) e.push_back("a dialog step without text");
+        if ((type == 1 || type == 6) && s["dialog"].asString().empty())
+            e.push_back("a dialog step without text");
         if ((type == 7 || type == 8) && (index < 0 || index > 2 || !boosterSlotOpen(level, levelType, index)))
             e.push_back("the guide points at a booster slot that is locked on this level");
-        if ((type == 3 || type == 4) && !toolOpen(level, index)) e.push_back("the guide points at a locked tool");
+        if ((type == 3 || type == 4) && !toolOpen(level, index))
+            e.push_back("the guide points at a locked tool");
         for (auto& c : s["node"])
             if (!levelFile || !b.on(c[0].asInt(), c[1].asInt())) e.push_back("a guide cell off the board");
         if (type == 2) {
@@ -75,9 +78,11 @@ std::vector<std::string> checkSteps(const Json::Value& steps, bool enter, int le
             std::vector<std::pair<int, int>> run;
             for (Json::ArrayIndex i = 1; i < n.size(); ++i) {
                 run.push_back({n[i][0].asInt(), n[i][1].asInt()});
-                if (i > 1 && b.at(run.back().first, run.back().second) != colour) e.push_back("the swap makes no match");
+                if (i > 1 && b.at(run.back().first, run.back().second) != colour)
+                    e.push_back("the swap makes no match");
             }
-            if (colour == "@" || colour.size() != 1) e.push_back("the swapped bird must be fixed in the level file");
+            if (colour == "@" || colour.size() != 1)
+                e.push_back("the swapped bird must be fixed in the level file");
             std::sort(run.begin(), run.end());
             bool row = true, col = true;
             for (size_t i = 1; i < run.size(); ++i) {
@@ -107,7 +112,8 @@ TEST(MapData, PlacesAndKindsOfEveryChapter) {
             EXPECT_GT(pos[i]["posY"].asDouble(), lastY) << "the road climbs the map level by level";
             lastY = pos[i]["posY"].asDouble();
             ASSERT_TRUE(types[i]["type"].isInt());
-            EXPECT_EQ(types[i]["type"].asInt() == 100, i == 29) << "only the chapter's last level is its boss";
+            EXPECT_EQ(types[i]["type"].asInt() == 100, i == 29)
+                << "only the chapter's last level is its boss";
         }
     }
 }
@@ -124,10 +130,13 @@ TEST(GuideData, StepsFitTheirLevelAndDialog) {
         int level = boss ? 30 : std::stoi(name.substr(name.find('_') + 1));
         Json::Value levelFile;
         std::string text;
-        bool haveLevel = at::readFile(at::sourcePath("assets/levels/data1/level_" + std::to_string(level) + ".json"), text) &&
-                         at::parseJson(text, levelFile);
+        bool haveLevel =
+            at::readFile(at::sourcePath("assets/levels/data1/level_" + std::to_string(level) + ".json"),
+                         text) &&
+            at::parseJson(text, levelFile);
         EXPECT_TRUE(haveLevel || boss) << name << " belongs to no starter level";
-        for (auto& e : checkSteps(load(root, "mapData/data1/" + name), enter, level, haveLevel ? &levelFile : nullptr, dialog))
+        for (auto& e : checkSteps(load(root, "mapData/data1/" + name), enter, level,
+                                  haveLevel ? &levelFile : nullptr, dialog))
             ADD_FAILURE() << name << ": " << e;
         ++files;
     }

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -39,8 +39,8 @@ TEST(TimelineCheck, CompletionFollowsTheRuntimeRules) {
     auto pos = [](double d1, double d2) {
         std::ostringstream s;
         s << R"("position":[{"duration":)" << d1
-          << R"(,"value":{"startpos":{"x":0,"y":0},"cp1":{"x":0,"y":0},"cp2":{"x":0,"y":0}}},{"duration":)" << d2
-          << R"(,"value":{"startpos":{"x":9,"y":0},"cp1":{"x":9,"y":0},"cp2":{"x":9,"y":0}}}])";
+          << R"(,"value":{"startpos":{"x":0,"y":0},"cp1":{"x":0,"y":0},"cp2":{"x":0,"y":0}}},{"duration":)"
+          << d2 << R"(,"value":{"startpos":{"x":9,"y":0},"cp1":{"x":9,"y":0},"cp2":{"x":9,"y":0}}}])";
         return s.str();
     };
     struct Case {
@@ -49,8 +49,8 @@ TEST(TimelineCheck, CompletionFollowsTheRuntimeRules) {
         double finish;  // -1: never
     } cases[] = {
         {"an endless position track never finishes",
-         R"([{"index":1,"parent":-1,"inpoint":0,"outpoint":1,)" + spriteWith(R"(,"loop:-1,0")") + "," + pos(0, 1) +
-             "}]",
+         R"([{"index":1,"parent":-1,"inpoint":0,"outpoint":1,)" + spriteWith(R"(,"loop:-1,0")") + "," +
+             pos(0, 1) + "}]",
          -1},
         {"a layer without tracks ending with the document completes at once",
          R"([{"index":1,"parent":-1,"inpoint":0,"outpoint":2,)" + sprite + "}]", 0},
@@ -63,7 +63,8 @@ TEST(TimelineCheck, CompletionFollowsTheRuntimeRules) {
              R"(,"children":[{"index":1,"parent":-1,"inpoint":0,"outpoint":3,)" + sprite + "," + pos(0, 0.5) +
              R"(}]},{"index":2,"parent":-1,"inpoint":0,"outpoint":3,)" + sprite + "," + pos(0, 1) + "}]",
          1},
-        {"a sound completes after its loops", R"([{"index":1,"parent":-1,"inpoint":0,"outpoint":0.5,"comment":["type:3","loop:3"]}])", 1.5},
+        {"a sound completes after its loops",
+         R"([{"index":1,"parent":-1,"inpoint":0,"outpoint":0.5,"comment":["type:3","loop:3"]}])", 1.5},
     };
     for (auto& c : cases) {
         Json::Value doc = parse(c.doc);
@@ -74,7 +75,9 @@ TEST(TimelineCheck, CompletionFollowsTheRuntimeRules) {
         else
             EXPECT_NEAR(t.value_or(-100), c.finish, 1e-6) << c.what;
     }
-    EXPECT_FALSE(tc::validate(parse(R"([{"index":1,"parent":-1,"inpoint":0,"outpoint":1,"comment":["type:0"]}])")).empty())
+    EXPECT_FALSE(
+        tc::validate(parse(R"([{"index":1,"parent":-1,"inpoint":0,"outpoint":1,"comment":["type:0"]}])"))
+            .empty())
         << "a sprite without propertyInit must be refused";
 }
 
@@ -154,7 +157,8 @@ bool sheetFrameSize(const std::string& plist, const std::string& name, int& w, i
     if (k == std::string::npos) return false;
     size_t s = plist.find("<key>sourceSize</key>", k);
     size_t b = plist.find('{', s);
-    return s != std::string::npos && b != std::string::npos && std::sscanf(plist.c_str() + b, "{%d,%d}", &w, &h) == 2;
+    return s != std::string::npos && b != std::string::npos &&
+           std::sscanf(plist.c_str() + b, "{%d,%d}", &w, &h) == 2;
 }
 
 std::string sheetName(const std::string& path) {
@@ -165,12 +169,15 @@ std::string sheetName(const std::string& path) {
 // The sprite sheets each screen has loaded while it plays its documents.
 const std::map<std::string, std::set<std::string>>& screenSheets() {
     static const std::map<std::string, std::set<std::string>> s = {
-        {"level", {"specialEffect", "getItem", "egypt", "super", "guardAni", "light", "Bird", "tip", "addSteps",
-                   "buyDiamondItem", "boss", "bottom", "topUI", "BirdAni", "specialBird1", "specialBird2", "specialBird3",
-                   "time", "tiles", "fail", "win", "cannon", "coinItemGrass", "coinItemScore", "shop", "gold", "lessFive",
-                   "playLevel", "shell", "guide", "level1", "level2", "level3", "shop_new"}},
-        {"map", {"mapImage", "levelAni", "coin", "shop", "tip", "noHearts", "gift", "enter", "guide", "signIn", "shop_new",
-                 "Bird", "challenge", "propItem"}},
+        {"level",
+         {"specialEffect", "getItem",       "egypt",          "super",  "guardAni", "light",    "Bird",
+          "tip",           "addSteps",      "buyDiamondItem", "boss",   "bottom",   "topUI",    "BirdAni",
+          "specialBird1",  "specialBird2",  "specialBird3",   "time",   "tiles",    "fail",     "win",
+          "cannon",        "coinItemGrass", "coinItemScore",  "shop",   "gold",     "lessFive", "playLevel",
+          "shell",         "guide",         "level1",         "level2", "level3",   "shop_new"}},
+        {"map",
+         {"mapImage", "levelAni", "coin", "shop", "tip", "noHearts", "gift", "enter", "guide", "signIn",
+          "shop_new", "Bird", "challenge", "propItem"}},
         {"menu", {"main", "Bird"}},
         {"loading", {"loadingS"}},
     };
@@ -190,7 +197,8 @@ TEST(AnimationDocs, FramesComeFromTheSheetsTheirScreenLoads) {
         for (auto& sheet : f.sheets) {
             std::string plist;
             int w = 0, h = 0;
-            bool drawn = at::readFile(at::assetRoot() + "/iphone-hd/" + sheet, plist) && sheetFrameSize(plist, name, w, h);
+            bool drawn = at::readFile(at::assetRoot() + "/iphone-hd/" + sheet, plist) &&
+                         sheetFrameSize(plist, name, w, h);
             if (!drawn) {
                 EXPECT_TRUE(requested) << name << " is neither in " << sheet << " nor requested";
                 continue;
@@ -215,8 +223,10 @@ TEST(AnimationDocs, FramesComeFromTheSheetsTheirScreenLoads) {
                     continue;
                 }
                 bool loaded = false;
-                for (auto& sheet : it->second.sheets) loaded = loaded || screen->second.count(sheetName(sheet));
-                EXPECT_TRUE(loaded) << r.path << ": " << frame << " is in no sheet the " << screen->first << " screen loads";
+                for (auto& sheet : it->second.sheets)
+                    loaded = loaded || screen->second.count(sheetName(sheet));
+                EXPECT_TRUE(loaded) << r.path << ": " << frame << " is in no sheet the " << screen->first
+                                    << " screen loads";
             }
         }
     }

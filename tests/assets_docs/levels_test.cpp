@@ -17,21 +17,25 @@ namespace {
 // packaged files are checked independently of the game's own codec.
 bool decode(const std::string& hex, const std::string& key, std::string& out) {
     std::string bytes;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
     if (bytes.empty() || bytes.size() % 16) return false;
     std::string plain(bytes.size() + 16, '\0');
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     int n1 = 0, n2 = 0;
-    bool ok = EVP_DecryptInit_ex(ctx, EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.data()), nullptr) &&
+    bool ok = EVP_DecryptInit_ex(ctx, EVP_aes_128_ecb(), nullptr,
+                                 reinterpret_cast<const unsigned char*>(key.data()), nullptr) &&
               EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(plain.data()), &n1,
-                                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size())) &&
+                                reinterpret_cast<const unsigned char*>(bytes.data()),
+                                static_cast<int>(bytes.size())) &&
               EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(plain.data()) + n1, &n2);
     EVP_CIPHER_CTX_free(ctx);
     if (!ok) return false;
     plain.resize(n1 + n2);
     out.assign(102400, '\0');
     uLongf len = out.size();
-    if (uncompress(reinterpret_cast<Bytef*>(out.data()), &len, reinterpret_cast<const Bytef*>(plain.data()), plain.size()) != Z_OK)
+    if (uncompress(reinterpret_cast<Bytef*>(out.data()), &len, reinterpret_cast<const Bytef*>(plain.data()),
+                   plain.size()) != Z_OK)
         return false;
     out.resize(len);
     return true;
@@ -40,11 +44,14 @@ bool decode(const std::string& hex, const std::string& key, std::string& out) {
 bool validPiece(std::string s) {
     if (!s.empty() && s.back() == 'M') s.pop_back();
     if (s.size() == 3) s = s.substr(0, 1);
-    static const std::set<std::string> ok = {"D",  "D1", "D2", "D3", "T", "T1", "T2", "T3", "@", "G", "Y", "P", "R",
-                                             "B",  "I",  "O",  " ",  "K", "H",  "F",  "U",  "V", "A", "E"};
+    static const std::set<std::string> ok = {"D", "D1", "D2", "D3", "T", "T1", "T2", "T3",
+                                             "@", "G",  "Y",  "P",  "R", "B",  "I",  "O",
+                                             " ", "K",  "H",  "F",  "U", "V",  "A",  "E"};
     return ok.count(s) > 0;
 }
-bool isBirdCode(const std::string& s) { return s == "@" || (s.size() == 1 && std::string("GYPRBIO").find(s) != std::string::npos); }
+bool isBirdCode(const std::string& s) {
+    return s == "@" || (s.size() == 1 && std::string("GYPRBIO").find(s) != std::string::npos);
+}
 
 // Problems of one level file; the level is `name` in messages.
 std::vector<std::string> checkLevel(const Json::Value& L) {
@@ -60,7 +67,8 @@ std::vector<std::string> checkLevel(const Json::Value& L) {
             return e;
         }
         for (auto& row : L[key])
-            if (!row.isArray() || static_cast<int>(row.size()) != w) e.push_back(std::string(key) + " row of wrong width");
+            if (!row.isArray() || static_cast<int>(row.size()) != w)
+                e.push_back(std::string(key) + " row of wrong width");
     }
     if (!e.empty()) return e;
     int sludge = 0;
@@ -75,13 +83,16 @@ std::vector<std::string> checkLevel(const Json::Value& L) {
     int randoms = 0;
     for (auto& c : L["randNodeType"]) {
         if (!c.isInt() || c.asInt() < 0 || c.asInt() > 7) e.push_back("randNodeType entry out of 0..7");
-        if (c.asInt() == 7) ++randoms;
-        else colours.insert(c.asInt());
+        if (c.asInt() == 7)
+            ++randoms;
+        else
+            colours.insert(c.asInt());
     }
     if (L["randNodeType"].isNull()) colours = {0, 1, 2, 3, 4, 5, 6};
     if (randoms > 7 - static_cast<int>(colours.size())) e.push_back("too many random colours");
     int ncol = static_cast<int>(colours.size()) + randoms;
-    int s1 = L["levelMasteryScore1"].asInt(), s2 = L["levelMasteryScore2"].asInt(), s3 = L["levelMasteryScore3"].asInt();
+    int s1 = L["levelMasteryScore1"].asInt(), s2 = L["levelMasteryScore2"].asInt(),
+        s3 = L["levelMasteryScore3"].asInt();
     if (!(0 < s1 && s1 < s2 && s2 < s3)) e.push_back("star scores must rise");
     int moves = L["moveLimit"].asInt(), secs = L["timeLimit"].asInt();
     if (moves <= 0 && secs <= 0) e.push_back("no move or time limit");
@@ -90,7 +101,8 @@ std::vector<std::string> checkLevel(const Json::Value& L) {
     if (ice.size() != L["iceType"].size()) e.push_back("iceType must match icePos");
     for (Json::ArrayIndex i = 0; i < ice.size(); ++i) {
         int x = ice[i][0].asInt(), y = ice[i][1].asInt();
-        if (x < 0 || x >= w || y < 0 || y >= h || !isBirdCode(cell("pieces", x, y))) e.push_back("ice over no bird");
+        if (x < 0 || x >= w || y < 0 || y >= h || !isBirdCode(cell("pieces", x, y)))
+            e.push_back("ice over no bird");
         if (L["iceType"][i].asInt() < 0 || L["iceType"][i].asInt() > 2) e.push_back("ice type out of 0..2");
     }
     if (type == 1) {
@@ -100,12 +112,14 @@ std::vector<std::string> checkLevel(const Json::Value& L) {
     } else if (type == 2) {
         int targets = 0;
         for (int k = 1; k <= 4; ++k) {
-            int t = L["targetType" + std::to_string(k)].asInt(), n = L["targetCount" + std::to_string(k)].asInt();
+            int t = L["targetType" + std::to_string(k)].asInt(),
+                n = L["targetCount" + std::to_string(k)].asInt();
             if (t == 0) continue;
             ++targets;
             if (n <= 0) e.push_back("target without a count");
             int colour = t >= 7 && t <= 11 ? t - 7 : t == 14 || t == 15 ? t - 9 : -1;
-            if (colour >= 0 && !colours.count(colour) && randoms == 0) e.push_back("colour target not in play");
+            if (colour >= 0 && !colours.count(colour) && randoms == 0)
+                e.push_back("colour target not in play");
             if (colour >= 0 && n * ncol > moves * 9 / 2) e.push_back("colour target too large for the moves");
             if (t == 16 && n > static_cast<int>(ice.size())) e.push_back("more ice to break than laid");
             if (t == 2 && n > sludge) e.push_back("more sludge to clear than laid");
@@ -115,10 +129,12 @@ std::vector<std::string> checkLevel(const Json::Value& L) {
         if (moves <= 0) e.push_back("target level without moves");
     } else if (type == 3) {
         int pt = L["propType"].asInt();
-        if (pt < 1 || pt > 3 || L["propCount"].asInt() <= 0) e.push_back("prop level needs propType 1..3 and propCount");
+        if (pt < 1 || pt > 3 || L["propCount"].asInt() <= 0)
+            e.push_back("prop level needs propType 1..3 and propCount");
         if (L["hint"].empty()) e.push_back("prop level without exits");
         for (auto& c : L["hint"])
-            if (c[0].asInt() < 0 || c[0].asInt() >= w || c[1].asInt() < 0 || c[1].asInt() >= h) e.push_back("exit off the board");
+            if (c[0].asInt() < 0 || c[0].asInt() >= w || c[1].asInt() < 0 || c[1].asInt() >= h)
+                e.push_back("exit off the board");
     } else if (type != 4) {
         e.push_back("mapType must be 1..4");
     }
@@ -149,7 +165,8 @@ TEST(StarterLevels, SourcesAreBuildableAndWinnable) {
 TEST(StarterLevels, CheckerCatchesBrokenLevels) {
     Json::Value good;
     std::string text;
-    ASSERT_TRUE(at::readFile(at::sourcePath("assets/levels/data1/level_3.json"), text) && at::parseJson(text, good));
+    ASSERT_TRUE(at::readFile(at::sourcePath("assets/levels/data1/level_3.json"), text) &&
+                at::parseJson(text, good));
     ASSERT_TRUE(checkLevel(good).empty());
     struct Case {
         const char* what;
@@ -170,12 +187,14 @@ TEST(StarterLevels, CheckerCatchesBrokenLevels) {
 }
 
 TEST(StarterLevels, PackagedFilesAreTheSourcesEncoded) {
-    if (!codecToolPresent()) GTEST_SKIP() << "this build has no codec tool yet, so the levels are not encoded";
+    if (!codecToolPresent())
+        GTEST_SKIP() << "this build has no codec tool yet, so the levels are not encoded";
     for (auto& r : at::loadRequired()) {
         if (r.kind != "level") continue;
         std::string encoded, plain, source;
         ASSERT_TRUE(at::readFile(at::assetRoot() + "/" + r.path, encoded)) << r.path << " missing";
-        ASSERT_TRUE(decode(encoded, VEXA_CODEC_KEY, plain)) << r.path << " does not decode under the level key";
+        ASSERT_TRUE(decode(encoded, VEXA_CODEC_KEY, plain))
+            << r.path << " does not decode under the level key";
         ASSERT_TRUE(at::readFile(at::sourcePath("assets/levels/" + r.path.substr(8)), source));
         Json::Value a, b;
         ASSERT_TRUE(at::parseJson(plain, a) && at::parseJson(source, b));

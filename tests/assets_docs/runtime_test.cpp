@@ -12,8 +12,8 @@ namespace {
 
 // Runs the trace; `finish` is the time of its first "finish" line, or -1.
 bool traceFinish(const std::string& doc, double seconds, double& finish) {
-    std::string cmd = std::string(VEXA_BINARY_DIR) + "/vexa timeline trace '" + doc + "' --fps 60 --seconds " +
-                      std::to_string(seconds) + " 2>/dev/null";
+    std::string cmd = std::string(VEXA_BINARY_DIR) + "/vexa timeline trace '" + doc +
+                      "' --fps 60 --seconds " + std::to_string(seconds) + " 2>/dev/null";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return false;
     finish = -1;
@@ -21,7 +21,8 @@ bool traceFinish(const std::string& doc, double seconds, double& finish) {
     while (std::fgets(line, sizeof line, p)) {
         double t = 0;
         char what[32] = {0};
-        if (std::sscanf(line, "%lf %31s", &t, what) == 2 && std::string(what) == "finish" && finish < 0) finish = t;
+        if (std::sscanf(line, "%lf %31s", &t, what) == 2 && std::string(what) == "finish" && finish < 0)
+            finish = t;
     }
     return pclose(p) == 0;
 }
@@ -47,7 +48,8 @@ TEST(AnimationDocsInRuntime, FinishWhenTheirCallersExpect) {
             waits = waits || q == "finish";
             loops = loops || q == "loop";
         }
-        ASSERT_TRUE(traceFinish(at::assetRoot() + "/" + r.path, D + 2.0, finish)) << r.path << ": trace failed";
+        ASSERT_TRUE(traceFinish(at::assetRoot() + "/" + r.path, D + 2.0, finish))
+            << r.path << ": trace failed";
         if (waits) {
             // The runtime reports at the end of the frame in which the last layer completes.
             EXPECT_GE(finish, D - 1e-6) << r.path;

@@ -24,7 +24,8 @@ Mp3Scan scan(const std::string& b) {
     Mp3Scan s;
     size_t i = 0;
     if (b.size() >= 10 && b.compare(0, 3, "ID3") == 0) {
-        i = 10 + ((size_t(b[6] & 0x7f) << 21) | (size_t(b[7] & 0x7f) << 14) | (size_t(b[8] & 0x7f) << 7) | size_t(b[9] & 0x7f));
+        i = 10 + ((size_t(b[6] & 0x7f) << 21) | (size_t(b[7] & 0x7f) << 14) | (size_t(b[8] & 0x7f) << 7) |
+                  size_t(b[9] & 0x7f));
     }
     static const int kbps[2][16] = {{0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0},
                                     {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0}};
@@ -80,7 +81,8 @@ TEST(Sounds, EverySoundIsARealMp3OfPlausibleLength) {
         if (r.kind != "sound") continue;
         ASSERT_TRUE(kinds.count(r.path)) << r.path << " has no recipe";
         std::string bytes;
-        ASSERT_TRUE(at::readFile(at::assetRoot() + "/" + r.path, bytes)) << r.path << " missing (asset tree built?)";
+        ASSERT_TRUE(at::readFile(at::assetRoot() + "/" + r.path, bytes))
+            << r.path << " missing (asset tree built?)";
         Mp3Scan s = scan(bytes);
         EXPECT_TRUE(s.error.empty()) << r.path << ": " << s.error;
         EXPECT_TRUE(s.mono) << r.path;

@@ -25,7 +25,9 @@ int tagOf(const Json::Value& layer) {
     return -1;
 }
 
-bool isPoint(const Json::Value& v) { return v.isObject() && v["x"].isNumeric() && v["y"].isNumeric(); }
+bool isPoint(const Json::Value& v) {
+    return v.isObject() && v["x"].isNumeric() && v["y"].isNumeric();
+}
 
 void check(const Json::Value& l, const std::string& where, std::vector<std::string>& errs) {
     auto err = [&](const std::string& m) { errs.push_back(where + ": " + m); };
@@ -36,14 +38,17 @@ void check(const Json::Value& l, const std::string& where, std::vector<std::stri
     if (!l["inpoint"].isNumeric() || !l["outpoint"].isNumeric()) err("inpoint/outpoint not numbers");
     for (auto& s : l["comment"]) {
         std::string c = s.asString();
-        if (c.rfind("dic", 0) == 0 && c.find(',') == std::string::npos) err("dic marker without a comma: " + c);
-        if (c.rfind("loop", 0) == 0 && kind != 3 && c.find(',') == std::string::npos) err("loop marker without a track: " + c);
+        if (c.rfind("dic", 0) == 0 && c.find(',') == std::string::npos)
+            err("dic marker without a comma: " + c);
+        if (c.rfind("loop", 0) == 0 && kind != 3 && c.find(',') == std::string::npos)
+            err("loop marker without a track: " + c);
     }
     if (kind == 3) return;
     const Json::Value& p = l["propertyInit"];
-    if (!p.isObject() || !p["Position"].isObject() || !isPoint(p["Position"]["startpos"]) || !p["AnchorPoint"].isArray() ||
-        p["AnchorPoint"].size() != 2 || !p["Scale"].isArray() || p["Scale"].size() != 2 || !p["Scale"][0].isInt() ||
-        !p["Scale"][1].isInt() || !p["Rotate"].isNumeric() || !p["Camerax"].isNumeric() || !p["Cameraz"].isNumeric())
+    if (!p.isObject() || !p["Position"].isObject() || !isPoint(p["Position"]["startpos"]) ||
+        !p["AnchorPoint"].isArray() || p["AnchorPoint"].size() != 2 || !p["Scale"].isArray() ||
+        p["Scale"].size() != 2 || !p["Scale"][0].isInt() || !p["Scale"][1].isInt() ||
+        !p["Rotate"].isNumeric() || !p["Camerax"].isNumeric() || !p["Cameraz"].isNumeric())
         err("propertyInit incomplete");
     if (kind != 1 && (!l["width"].isNumeric() || !l["height"].isNumeric() || !p["Opacity"].isNumeric()))
         err("sized kinds need width, height and Opacity");
@@ -52,8 +57,14 @@ void check(const Json::Value& l, const std::string& where, std::vector<std::stri
         const char* key;
         bool (*ok)(const Json::Value&);
     } tracks[] = {
-        {"position", [](const Json::Value& v) { return v.isObject() && isPoint(v["startpos"]) && isPoint(v["cp1"]) && isPoint(v["cp2"]); }},
-        {"scale", [](const Json::Value& v) { return v.isArray() && v.size() == 2 && v[0].isNumeric() && v[1].isNumeric(); }},
+        {"position",
+         [](const Json::Value& v) {
+             return v.isObject() && isPoint(v["startpos"]) && isPoint(v["cp1"]) && isPoint(v["cp2"]);
+         }},
+        {"scale",
+         [](const Json::Value& v) {
+             return v.isArray() && v.size() == 2 && v[0].isNumeric() && v[1].isNumeric();
+         }},
         {"rotate", [](const Json::Value& v) { return v.isInt(); }},
         {"opacity", [](const Json::Value& v) { return v.isInt() && v.asInt() >= 0 && v.asInt() <= 100; }},
     };
@@ -157,13 +168,17 @@ std::optional<double> finishTime(const Json::Value& doc) {
 
 bool hasTag(const Json::Value& doc, int tag) {
     bool found = false;
-    visit(doc, [&](const Json::Value& l) { found = found || (kindOf(l) >= 0 && kindOf(l) <= 4 && tagOf(l) == tag); });
+    visit(doc, [&](const Json::Value& l) {
+        found = found || (kindOf(l) >= 0 && kindOf(l) <= 4 && tagOf(l) == tag);
+    });
     return found;
 }
 
 bool hasName(const Json::Value& doc, const std::string& name) {
     bool found = false;
-    visit(doc, [&](const Json::Value& l) { found = found || (l["filename"].isString() && l["filename"].asString() == name); });
+    visit(doc, [&](const Json::Value& l) {
+        found = found || (l["filename"].isString() && l["filename"].asString() == name);
+    });
     return found;
 }
 

@@ -87,7 +87,8 @@ bool writeLevelPositions(const std::string& positionsFile, const std::string& ou
             arr.append(e);
         }
         root["levelData"] = arr;
-        if (!writeJson(outRoot + "/mapData/level" + std::to_string(c) + "/levelPos", compact(root))) return false;
+        if (!writeJson(outRoot + "/mapData/level" + std::to_string(c) + "/levelPos", compact(root)))
+            return false;
     }
     return true;
 }
@@ -101,7 +102,8 @@ bool writeLevelTypes(const std::string& outRoot) {
             arr.append(e);
         }
         root["levelData"] = arr;
-        if (!writeJson(outRoot + "/mapData/data" + std::to_string(c) + "/levelData", compact(root))) return false;
+        if (!writeJson(outRoot + "/mapData/data" + std::to_string(c) + "/levelData", compact(root)))
+            return false;
     }
     return true;
 }

@@ -10,8 +10,12 @@ namespace docs {
 
 namespace {
 
-double round3(double v) { return std::round(v * 1000.0) / 1000.0; }
-int pct(double v) { return static_cast<int>(std::lround(v)); }
+double round3(double v) {
+    return std::round(v * 1000.0) / 1000.0;
+}
+int pct(double v) {
+    return static_cast<int>(std::lround(v));
+}
 
 Json::Value point(const Pt& p) {
     Json::Value v(Json::objectValue);
@@ -77,7 +81,9 @@ bool loadFrameSizes(const std::string& path, std::string& error) {
     return true;
 }
 
-const std::vector<std::string>& unknownFrames() { return unknown(); }
+const std::vector<std::string>& unknownFrames() {
+    return unknown();
+}
 
 // Scale factors that make the frame show at the layer's size (when one was set).
 void Layer::fitFrame(double& fx, double& fy, double& w, double& h) const {
@@ -87,7 +93,8 @@ void Layer::fitFrame(double& fx, double& fy, double& w, double& h) const {
     if (kind_ != Kind::Sprite) return;
     auto it = frameTable().find(file_);
     if (it == frameTable().end()) {
-        if (std::find(unknown().begin(), unknown().end(), file_) == unknown().end()) unknown().push_back(file_);
+        if (std::find(unknown().begin(), unknown().end(), file_) == unknown().end())
+            unknown().push_back(file_);
         return;
     }
     if (w_ != 0) fx = w_ / it->second.w;  // a negative size mirrors the frame
@@ -218,7 +225,8 @@ void Layer::padTo(double end, bool addHold) {
     if (!rot_keys_.empty() && rot_keys_.back().t < end - 1e-6) rot_keys_.push_back({end, rot_keys_.back().v});
     if (!alpha_keys_.empty() && alpha_keys_.back().t < end - 1e-6)
         alpha_keys_.push_back({end, alpha_keys_.back().v});
-    bool none = pos_keys_.size() < 2 && scale_keys_.size() < 2 && rot_keys_.size() < 2 && alpha_keys_.size() < 2;
+    bool none =
+        pos_keys_.size() < 2 && scale_keys_.size() < 2 && rot_keys_.size() < 2 && alpha_keys_.size() < 2;
     if (addHold && none) alpha_keys_ = {{0, alpha_}, {end, alpha_}};
 }
 
@@ -294,7 +302,9 @@ Json::Value Layer::toJson(int index, double docEnd, bool finishing) const {
 }
 
 namespace {
-double naturalEnd(const Layer& l, double own) { return std::max(own, l.outPoint()); }
+double naturalEnd(const Layer& l, double own) {
+    return std::max(own, l.outPoint());
+}
 }  // namespace
 
 double Doc::end() const {
@@ -321,10 +331,18 @@ Json::Value Doc::toJson() const {
     return arr;
 }
 
-Layer sprite(const std::string& frame) { return Layer(Kind::Sprite, frame); }
-Layer layer() { return Layer(Kind::Layer, ""); }
-Layer sizedLayer(double w, double h) { return Layer(Kind::SizedLayer, "").size(w, h); }
-Layer label(const std::string& font) { return Layer(Kind::Label, font); }
+Layer sprite(const std::string& frame) {
+    return Layer(Kind::Sprite, frame);
+}
+Layer layer() {
+    return Layer(Kind::Layer, "");
+}
+Layer sizedLayer(double w, double h) {
+    return Layer(Kind::SizedLayer, "").size(w, h);
+}
+Layer label(const std::string& font) {
+    return Layer(Kind::Label, font);
+}
 Layer sound(const std::string& file, double in, double out, int loopCount) {
     Layer l(Kind::Sound, file);
     l.span(in, out);
@@ -334,7 +352,9 @@ Layer sound(const std::string& file, double in, double out, int loopCount) {
 
 Layer burst(const std::string& frame, double t0, double dur, double fromPct, double toPct, int tagValue) {
     Layer l = sprite(frame);
-    l.span(t0, -1).zoomU({{t0, fromPct}, {t0 + dur, toPct}}).fade({{t0, 100}, {t0 + dur * 0.4, 90}, {t0 + dur, 0}});
+    l.span(t0, -1)
+        .zoomU({{t0, fromPct}, {t0 + dur, toPct}})
+        .fade({{t0, 100}, {t0 + dur * 0.4, 90}, {t0 + dur, 0}});
     if (tagValue >= 0) l.tag(tagValue);
     return l;
 }

@@ -21,7 +21,8 @@ enum class Kind { Sprite = 0, Layer = 1, SizedLayer = 2, Sound = 3, Label = 4 };
 // the writer turns them into per-keyframe durations.
 struct PosKey {
     PosKey(double time, Pt point) : t(time), p(point) {}
-    PosKey(double time, Pt point, bool bezier, Pt out, Pt in) : t(time), p(point), curve(bezier), c1(out), c2(in) {}
+    PosKey(double time, Pt point, bool bezier, Pt out, Pt in)
+        : t(time), p(point), curve(bezier), c1(out), c2(in) {}
     double t;
     Pt p;
     bool curve = false;  // true: a Bézier segment arriving here through c1, c2
@@ -37,7 +38,7 @@ struct ValKey {
 };
 
 class Layer {
-public:
+  public:
     Layer() = default;
     Layer(Kind kind, std::string file);
 
@@ -77,7 +78,7 @@ public:
 
     Json::Value toJson(int index, double docEnd, bool finishing) const;
 
-private:
+  private:
     void padTo(double end, bool addHold);
     void fitFrame(double& fx, double& fy, double& w, double& h) const;
 
@@ -130,6 +131,7 @@ void addMetaDocs(DocSet& set);
 
 // Shared shapes used by several groups.
 Layer burst(const std::string& frame, double t0, double dur, double fromPct, double toPct, int tagValue = -1);
-void sparks(Doc& d, const std::string& frame, int count, double radius, double t0, double dur, double size = 60);
+void sparks(Doc& d, const std::string& frame, int count, double radius, double t0, double dur,
+            double size = 60);
 
 }  // namespace docs

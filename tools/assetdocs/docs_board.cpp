@@ -12,14 +12,19 @@ namespace {
 
 constexpr double kCell = 42;  // one board cell in design points
 
-std::string birdFrame(int n, const char* suffix = "") { return std::to_string(n) + suffix + ".png"; }
+std::string birdFrame(int n, const char* suffix = "") {
+    return std::to_string(n) + suffix + ".png";
+}
 
 // Idle: the bird breathes, blinks once a cycle and now and then a glint crosses it.
 Doc birdIdle(int n) {
     Doc d;
     d.loops = true;
     double p = 2.4 + 0.15 * n;  // colours out of step, so the board never pulses as one
-    d.add(sprite(birdFrame(n)).size(kCell, kCell).zoom({{0, 100, 100}, {0.6, 104, 97}, {1.2, 100, 100}}).forever(p));
+    d.add(sprite(birdFrame(n))
+              .size(kCell, kCell)
+              .zoom({{0, 100, 100}, {0.6, 104, 97}, {1.2, 100, 100}})
+              .forever(p));
     d.add(sprite(birdFrame(n, "_blink"))
               .size(kCell, kCell)
               .fade({{0, 0}, {p - 0.45, 0}, {p - 0.44, 100}, {p - 0.3, 100}, {p - 0.29, 0}})
@@ -38,8 +43,13 @@ Doc birdIdle(int n) {
 Doc lineBird(int n, bool row) {
     Doc d;
     d.loops = true;
-    d.add(sprite("arrow_glow.png").size(kCell, 16).rot(row ? 0 : 90).additive()
-              .zoom({{0, 100, 100}, {0.5, 115, 130}, {1.0, 100, 100}}).fade({{0, 40}, {0.5, 90}, {1.0, 40}}).forever(1.0));
+    d.add(sprite("arrow_glow.png")
+              .size(kCell, 16)
+              .rot(row ? 0 : 90)
+              .additive()
+              .zoom({{0, 100, 100}, {0.5, 115, 130}, {1.0, 100, 100}})
+              .fade({{0, 40}, {0.5, 90}, {1.0, 40}})
+              .forever(1.0));
     d.add(sprite(birdFrame(n, row ? "_lr" : "_ud")).size(kCell, kCell).forever(1.0));
     return d;
 }
@@ -50,7 +60,12 @@ Doc arrows(double phase, double alphaPct, bool withGlow) {
     Doc d;
     d.loops = true;
     if (withGlow)
-        d.add(sprite("arrow_glow.png").size(kCell + 16, 18).rot(90).tag(10).fade({{0, 30}, {0.4, 80}, {0.8, 30}}).forever(0.8));
+        d.add(sprite("arrow_glow.png")
+                  .size(kCell + 16, 18)
+                  .rot(90)
+                  .tag(10)
+                  .fade({{0, 30}, {0.4, 80}, {0.8, 30}})
+                  .forever(0.8));
     d.add(sprite("arrow_lr.png")
               .size(kCell + 16, 16)
               .rot(90)
@@ -90,7 +105,10 @@ Doc birdClear() {
 // Breaking shards of a cover, an obstacle or a floor.
 Doc shatter(const std::string& whole, const std::string& shard, const std::string& snd) {
     Doc d;
-    d.add(sprite(whole).size(kCell, kCell).zoomU({{0, 100}, {0.1, 112}, {0.3, 80}}).fade({{0, 100}, {0.1, 100}, {0.3, 0}}));
+    d.add(sprite(whole)
+              .size(kCell, kCell)
+              .zoomU({{0, 100}, {0.1, 112}, {0.3, 80}})
+              .fade({{0, 100}, {0.1, 100}, {0.3, 0}}));
     for (int i = 0; i < 6; ++i) {
         double a = M_PI * (0.2 + 0.6 * i / 5.0);
         double dx = std::cos(a) * 26, dy = std::sin(a) * 18;
@@ -107,7 +125,11 @@ Doc shatter(const std::string& whole, const std::string& shard, const std::strin
 // A collected prop rises, swells and goes out in its own shine.
 Doc propGet(const std::string& frame, const std::string& shine) {
     Doc d;
-    d.add(sprite(shine).size(48, 48).additive().zoomU({{0, 40}, {0.4, 150}, {0.8, 180}}).fade({{0, 0}, {0.3, 90}, {0.8, 0}}));
+    d.add(sprite(shine)
+              .size(48, 48)
+              .additive()
+              .zoomU({{0, 40}, {0.4, 150}, {0.8, 180}})
+              .fade({{0, 0}, {0.3, 90}, {0.8, 0}}));
     d.add(sprite(frame)
               .size(kCell, kCell)
               .moveLine({{0, {0, 0}}, {0.5, {0, 40}}, {0.8, {0, 56}}})
@@ -124,20 +146,28 @@ Doc guardIdle(const std::string& frame, const std::string& pose) {
               .size(kCell, kCell)
               .turn({{0, 0}, {0.15, -8}, {0.45, 8}, {0.75, -6}, {1.0, 4}, {1.2, 0}})
               .zoom({{0, 100, 100}, {0.6, 104, 96}, {1.2, 100, 100}}));
-    d.add(sprite(pose).size(kCell, kCell).turn({{0, 0}, {0.15, -8}, {0.45, 8}, {0.75, -6}, {1.0, 4}, {1.2, 0}})
+    d.add(sprite(pose)
+              .size(kCell, kCell)
+              .turn({{0, 0}, {0.15, -8}, {0.45, 8}, {0.75, -6}, {1.0, 4}, {1.2, 0}})
               .fade({{0, 0}, {0.3, 0}, {0.35, 100}, {0.85, 100}, {0.9, 0}}));
     return d;
 }
 
 Doc guardOver(const std::string& frame) {
     Doc d;
-    d.add(sprite("poof.png").size(40, 40).span(0.1, -1).zoomU({{0.1, 40}, {0.6, 160}}).fade({{0.1, 0}, {0.25, 80}, {0.6, 0}}));
+    d.add(sprite("poof.png")
+              .size(40, 40)
+              .span(0.1, -1)
+              .zoomU({{0.1, 40}, {0.6, 160}})
+              .fade({{0.1, 0}, {0.25, 80}, {0.6, 0}}));
     d.add(sprite(frame)
               .size(kCell, kCell)
               .turn({{0, 0}, {0.06, -12}, {0.12, 12}, {0.18, -12}, {0.24, 0}})
               .zoomU({{0, 100}, {0.24, 110}, {0.5, 0}})
               .fade({{0, 100}, {0.3, 100}, {0.5, 0}}));
-    d.add(sprite("guard_crack.png").size(kCell, kCell).zoomU({{0, 100}, {0.24, 110}, {0.5, 0}})
+    d.add(sprite("guard_crack.png")
+              .size(kCell, kCell)
+              .zoomU({{0, 100}, {0.24, 110}, {0.5, 0}})
               .fade({{0, 0}, {0.1, 100}, {0.3, 100}, {0.5, 0}}));
     sparks(d, "sparkle.png", 4, 28, 0.24, 0.35);
     return d;
@@ -146,9 +176,18 @@ Doc guardOver(const std::string& frame) {
 Doc nineBack(double alphaPct) {
     Doc d;
     d.loops = true;
-    d.add(sprite("light_ball.png").size(40, 40).additive().alpha(alphaPct)
-              .zoomU({{0, 110}, {0.6, 130}, {1.2, 110}}).forever(1.2));
-    d.add(sprite("ring_glow.png").size(46, 46).additive().alpha(alphaPct).turn({{0, 0}, {1.2, 120}}).forever(1.2));
+    d.add(sprite("light_ball.png")
+              .size(40, 40)
+              .additive()
+              .alpha(alphaPct)
+              .zoomU({{0, 110}, {0.6, 130}, {1.2, 110}})
+              .forever(1.2));
+    d.add(sprite("ring_glow.png")
+              .size(46, 46)
+              .additive()
+              .alpha(alphaPct)
+              .turn({{0, 0}, {1.2, 120}})
+              .forever(1.2));
     return d;
 }
 
@@ -156,8 +195,15 @@ Doc nineBack(double alphaPct) {
 // board replaces by its still picture when this finishes.
 Doc nineFront() {
     Doc d;
-    d.add(sprite("ring_glow.png").size(46, 46).additive().zoomU({{0, 220}, {0.45, 90}}).fade({{0, 0}, {0.2, 100}, {0.45, 60}}));
-    d.add(sprite("VEXA_NineSpace7.png").size(kCell, kCell).zoomU({{0, 0}, {0.35, 115}, {0.5, 100}}).fade({{0, 0}, {0.35, 50}, {0.5, 50}}));
+    d.add(sprite("ring_glow.png")
+              .size(46, 46)
+              .additive()
+              .zoomU({{0, 220}, {0.45, 90}})
+              .fade({{0, 0}, {0.2, 100}, {0.45, 60}}));
+    d.add(sprite("VEXA_NineSpace7.png")
+              .size(kCell, kCell)
+              .zoomU({{0, 0}, {0.35, 115}, {0.5, 100}})
+              .fade({{0, 0}, {0.35, 50}, {0.5, 50}}));
     return d;
 }
 
@@ -175,10 +221,17 @@ Doc nineBoom() {
 // the beam (node 10) and its glow (node 11), drawn additively by the board.
 Doc strip() {
     Doc d;
-    d.add(sprite("beam_h.png").size(128, 24).rot(90).tag(10)
-              .zoom({{0, 20, 40}, {0.12, 420, 160}, {0.45, 440, 20}}).fade({{0, 100}, {0.3, 100}, {0.45, 0}}));
-    d.add(sprite("light_ball.png").size(40, 40).tag(11)
-              .zoom({{0, 80, 80}, {0.15, 140, 420}, {0.45, 60, 420}}).fade({{0, 80}, {0.45, 0}}));
+    d.add(sprite("beam_h.png")
+              .size(128, 24)
+              .rot(90)
+              .tag(10)
+              .zoom({{0, 20, 40}, {0.12, 420, 160}, {0.45, 440, 20}})
+              .fade({{0, 100}, {0.3, 100}, {0.45, 0}}));
+    d.add(sprite("light_ball.png")
+              .size(40, 40)
+              .tag(11)
+              .zoom({{0, 80, 80}, {0.15, 140, 420}, {0.45, 60, 420}})
+              .fade({{0, 80}, {0.45, 0}}));
     d.add(sound("line_blast.mp3", 0, 0.45));
     return d;
 }
@@ -200,12 +253,23 @@ Doc ring() {
 Doc superActive(int stage) {
     Doc d;
     if (stage == 1) {  // charging up on the super bird
-        d.add(sprite("super_ring.png").size(84, 84).additive().zoomU({{0, 30}, {0.6, 90}}).turn({{0, 0}, {0.6, 180}})
+        d.add(sprite("super_ring.png")
+                  .size(84, 84)
+                  .additive()
+                  .zoomU({{0, 30}, {0.6, 90}})
+                  .turn({{0, 0}, {0.6, 180}})
                   .fade({{0, 30}, {0.6, 100}}));
-        d.add(sprite("SupermanEgg.png").size(kCell, kCell).zoomU({{0, 100}, {0.2, 120}, {0.4, 95}, {0.6, 125}}).turn({{0, 0}, {0.6, 20}}));
+        d.add(sprite("SupermanEgg.png")
+                  .size(kCell, kCell)
+                  .zoomU({{0, 100}, {0.2, 120}, {0.4, 95}, {0.6, 125}})
+                  .turn({{0, 0}, {0.6, 20}}));
     } else if (stage == 2) {  // the bolt leaving it
-        d.add(sprite("super_ray.png").size(20, 110).additive().anchor(0.5, 0)
-                  .zoom({{0, 40, 0}, {0.15, 100, 100}, {0.4, 20, 100}}).fade({{0, 100}, {0.4, 0}}));
+        d.add(sprite("super_ray.png")
+                  .size(20, 110)
+                  .additive()
+                  .anchor(0.5, 0)
+                  .zoom({{0, 40, 0}, {0.15, 100, 100}, {0.4, 20, 100}})
+                  .fade({{0, 100}, {0.4, 0}}));
     } else {  // a struck bird
         d.add(burst("super_star.png", 0, 0.35, 40, 160).size(24, 24).additive());
         sparks(d, "sparkle.png", 4, 22, 0, 0.35, 70);
@@ -225,14 +289,21 @@ Doc superAll() {
 Doc superChange() {
     Doc d;
     d.add(burst("super_ring.png", 0, 0.4, 100, 20).size(84, 84).additive());
-    d.add(sprite("SupermanEgg.png").size(kCell, kCell).span(0.2, -1).zoomU({{0.2, 0}, {0.45, 125}, {0.6, 100}}));
+    d.add(sprite("SupermanEgg.png")
+              .size(kCell, kCell)
+              .span(0.2, -1)
+              .zoomU({{0.2, 0}, {0.45, 125}, {0.6, 100}}));
     return d;
 }
 
 Doc combine() {
     Doc d;
-    d.add(sprite("super_ring.png").size(84, 84).additive().turn({{0, 0}, {0.6, 360}})
-              .zoomU({{0, 30}, {0.4, 80}, {0.6, 20}}).fade({{0, 60}, {0.4, 100}, {0.6, 0}}));
+    d.add(sprite("super_ring.png")
+              .size(84, 84)
+              .additive()
+              .turn({{0, 0}, {0.6, 360}})
+              .zoomU({{0, 30}, {0.4, 80}, {0.6, 20}})
+              .fade({{0, 60}, {0.4, 100}, {0.6, 0}}));
     d.add(burst("explode.png", 0.35, 0.3, 30, 120).size(64, 64).additive());
     return d;
 }
@@ -241,10 +312,17 @@ Doc combine() {
 Doc cannon() {
     Doc d;
     d.loops = true;
-    d.add(sprite("cannon_body.png").size(kCell, 2 * kCell).at(0, kCell / 2)
-              .zoom({{0, 100, 100}, {0.8, 103, 98}, {1.6, 100, 100}}).forever(1.6));
-    d.add(sprite("cannon_charge.png").size(kCell, kCell).additive().at(0, kCell)
-              .fade({{0, 0}, {0.8, 50}, {1.6, 0}}).forever(1.6));
+    d.add(sprite("cannon_body.png")
+              .size(kCell, 2 * kCell)
+              .at(0, kCell / 2)
+              .zoom({{0, 100, 100}, {0.8, 103, 98}, {1.6, 100, 100}})
+              .forever(1.6));
+    d.add(sprite("cannon_charge.png")
+              .size(kCell, kCell)
+              .additive()
+              .at(0, kCell)
+              .fade({{0, 0}, {0.8, 50}, {1.6, 0}})
+              .forever(1.6));
     return d;
 }
 
@@ -278,11 +356,24 @@ Doc portal(bool enter, bool front) {
     double y = enter ? kCell / 2 : -kCell / 2;  // on the cell edge the pieces pass through
     std::string frame = enter ? "portal_enter.png" : "portal_exit.png";
     if (!front) {
-        d.add(sprite(frame).size(kCell, 20).at(0, y).zoom({{0, 100, 100}, {1.0, 106, 90}, {2.0, 100, 100}}).forever(2.0));
+        d.add(sprite(frame)
+                  .size(kCell, 20)
+                  .at(0, y)
+                  .zoom({{0, 100, 100}, {1.0, 106, 90}, {2.0, 100, 100}})
+                  .forever(2.0));
     } else {
-        d.add(sprite(frame).size(kCell, 20).at(0, y).additive().fade({{0, 20}, {0.75, 60}, {1.5, 20}}).forever(1.5));
-        d.add(sprite("sparkle.png").size(10, 10).additive()
-                  .moveLine({{0, {-14, y}}, {1.5, {14, y}}}).fade({{0, 0}, {0.5, 90}, {1.5, 0}}).forever(1.5));
+        d.add(sprite(frame)
+                  .size(kCell, 20)
+                  .at(0, y)
+                  .additive()
+                  .fade({{0, 20}, {0.75, 60}, {1.5, 20}})
+                  .forever(1.5));
+        d.add(sprite("sparkle.png")
+                  .size(10, 10)
+                  .additive()
+                  .moveLine({{0, {-14, y}}, {1.5, {14, y}}})
+                  .fade({{0, 0}, {0.5, 90}, {1.5, 0}})
+                  .forever(1.5));
     }
     return d;
 }
@@ -290,15 +381,21 @@ Doc portal(bool enter, bool front) {
 Doc hintCorner() {
     Doc d;
     d.loops = true;
-    d.add(sprite("hint_corner.png").size(kCell, kCell).moveLine({{0, {0, 0}}, {0.5, {0, -4}}, {1.0, {0, 0}}})
-              .fade({{0, 70}, {0.5, 100}, {1.0, 70}}).forever(1.0));
+    d.add(sprite("hint_corner.png")
+              .size(kCell, kCell)
+              .moveLine({{0, {0, 0}}, {0.5, {0, -4}}, {1.0, {0, 0}}})
+              .fade({{0, 70}, {0.5, 100}, {1.0, 70}})
+              .forever(1.0));
     return d;
 }
 
 Doc giveItem() {
     Doc d;
     d.add(burst("light_ball.png", 0, 0.6, 40, 200).size(40, 40).additive());
-    d.add(sprite("getItem_star.png").size(24, 24).zoomU({{0, 0}, {0.25, 130}, {0.6, 80}}).fade({{0, 100}, {0.4, 100}, {0.6, 0}}));
+    d.add(sprite("getItem_star.png")
+              .size(24, 24)
+              .zoomU({{0, 0}, {0.25, 130}, {0.6, 80}})
+              .fade({{0, 100}, {0.4, 100}, {0.6, 0}}));
     sparks(d, "sparkle.png", 6, 34, 0.1, 0.5);
     return d;
 }
@@ -307,8 +404,18 @@ Doc giveItem() {
 Doc flyingLight(bool up) {
     Doc d;
     d.loops = true;
-    d.add(sprite("light_ball.png").size(36, 36).additive().tag(10000).zoomU({{0, 90}, {0.2, 110}, {0.4, 90}}).forever(0.4));
-    d.add(sprite("shanguang_light.png").size(16, 54).tag(10001).anchor(0.5, up ? 0.0 : 1.0).rot(up ? 180 : 0).forever(0.4));
+    d.add(sprite("light_ball.png")
+              .size(36, 36)
+              .additive()
+              .tag(10000)
+              .zoomU({{0, 90}, {0.2, 110}, {0.4, 90}})
+              .forever(0.4));
+    d.add(sprite("shanguang_light.png")
+              .size(16, 54)
+              .tag(10001)
+              .anchor(0.5, up ? 0.0 : 1.0)
+              .rot(up ? 180 : 0)
+              .forever(0.4));
     d.add(sprite("sparkle.png").size(16, 16).additive().tag(10002).turn({{0, 0}, {0.4, 180}}).forever(0.4));
     return d;
 }
@@ -342,7 +449,8 @@ void addBoardDocs(DocSet& set) {
     set["Center.json"] = centerFlash();
     set["Ring.json"] = ring();
     set["Strip.json"] = strip();
-    const char* guards[][2] = {{"guard.png", "guard_idle2.png"}, {"s2.png", "s2_swim.png"}, {"s3.png", "s3_hop.png"}};
+    const char* guards[][2] = {
+        {"guard.png", "guard_idle2.png"}, {"s2.png", "s2_swim.png"}, {"s3.png", "s3_hop.png"}};
     for (int k = 1; k <= 3; ++k) {
         set["guard" + std::to_string(k) + ".json"] = guardIdle(guards[k - 1][0], guards[k - 1][1]);
         set["guardOver" + std::to_string(k) + ".json"] = guardOver(guards[k - 1][0]);

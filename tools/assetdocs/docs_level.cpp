@@ -15,7 +15,10 @@ constexpr double kBird = 42;
 Doc starLight() {
     Doc d;
     d.add(burst("light_ball.png", 0, 0.5, 40, 220).size(40, 40).additive());
-    d.add(sprite("xing1.png").size(24, 24).zoomU({{0, 0}, {0.25, 160}, {0.5, 100}}).fade({{0, 100}, {0.4, 100}, {0.5, 0}}));
+    d.add(sprite("xing1.png")
+              .size(24, 24)
+              .zoomU({{0, 0}, {0.25, 160}, {0.5, 100}})
+              .fade({{0, 100}, {0.4, 100}, {0.5, 0}}));
     sparks(d, "sparkle.png", 5, 28, 0.1, 0.4, 70);
     return d;
 }
@@ -27,14 +30,24 @@ Doc specialBird(int chapter, int state) {
     double p = 1.8 + 0.2 * chapter;
     if (state == 0) {
         d.loops = true;
-        d.add(sprite("specialBird_btn.png").size(55, 55).zoom({{0, 100, 100}, {p / 2, 103, 97}, {p, 100, 100}}).forever(p));
+        d.add(sprite("specialBird_btn.png")
+                  .size(55, 55)
+                  .zoom({{0, 100, 100}, {p / 2, 103, 97}, {p, 100, 100}})
+                  .forever(p));
     } else if (state == 1) {
         d.loops = true;
-        d.add(sprite("light_ball.png").size(60, 60).additive().fade({{0, 40}, {0.4, 100}, {0.8, 40}}).forever(0.8));
+        d.add(sprite("light_ball.png")
+                  .size(60, 60)
+                  .additive()
+                  .fade({{0, 40}, {0.4, 100}, {0.8, 40}})
+                  .forever(0.8));
         d.add(sprite("specialBird_ready.png").size(55, 55).turn({{0, -6}, {0.4, 6}, {0.8, -6}}).forever(0.8));
     } else {
-        d.add(sprite("specialBird_fly.png").size(kBird, kBird).moveLine({{0, {0, 0}}, {0.3, {0, 30}}})
-                  .zoomU({{0, 100}, {0.3, 150}, {0.6, 60}}).fade({{0, 100}, {0.45, 100}, {0.6, 0}}));
+        d.add(sprite("specialBird_fly.png")
+                  .size(kBird, kBird)
+                  .moveLine({{0, {0, 0}}, {0.3, {0, 30}}})
+                  .zoomU({{0, 100}, {0.3, 150}, {0.6, 60}})
+                  .fade({{0, 100}, {0.45, 100}, {0.6, 0}}));
         d.add(burst("ring_glow.png", 0.2, 0.4, 40, 220).size(48, 48).additive());
     }
     return d;
@@ -47,33 +60,56 @@ Doc boss(const std::string& kind) {
         d.loops = true;
         double p = kind == "wait" ? 2.0 : 1.4;
         if (kind == "wait2")  // the angry idle after a heavy hit
-            d.add(sprite("light_ball.png").size(150, 150).additive().at(0, 10).fade({{0, 0}, {0.7, 50}, {1.4, 0}}).forever(p));
-        d.add(sprite("boss_body.png").size(bw, bh).zoom({{0, 100, 100}, {p / 2, 103, 97}, {p, 100, 100}})
-                  .moveLine({{0, {0, 0}}, {p / 2, {0, 3}}, {p, {0, 0}}}).forever(p));
+            d.add(sprite("light_ball.png")
+                      .size(150, 150)
+                      .additive()
+                      .at(0, 10)
+                      .fade({{0, 0}, {0.7, 50}, {1.4, 0}})
+                      .forever(p));
+        d.add(sprite("boss_body.png")
+                  .size(bw, bh)
+                  .zoom({{0, 100, 100}, {p / 2, 103, 97}, {p, 100, 100}})
+                  .moveLine({{0, {0, 0}}, {p / 2, {0, 3}}, {p, {0, 0}}})
+                  .forever(p));
     } else if (kind == "attack" || kind == "attack2") {
-        d.add(sprite("boss_body.png").size(bw, bh)
+        d.add(sprite("boss_body.png")
+                  .size(bw, bh)
                   .zoom({{0, 100, 100}, {0.3, 92, 110}, {0.5, 112, 92}, {0.9, 100, 100}})
                   .moveLine({{0, {0, 0}}, {0.3, {0, 6}}, {0.5, {0, -8}}, {0.9, {0, 0}}}));
         double reach = kind == "attack" ? -120 : -200;  // the second attack reaches deeper into the board
-        d.add(sprite("boss_attack.png").size(48, 48).span(0.45, -1)
-                  .moveLine({{0.45, {0, -30}}, {0.9, {0, reach}}}).turn({{0.45, 0}, {0.9, 360}}).fade({{0.45, 100}, {0.8, 100}, {0.9, 0}}));
+        d.add(sprite("boss_attack.png")
+                  .size(48, 48)
+                  .span(0.45, -1)
+                  .moveLine({{0.45, {0, -30}}, {0.9, {0, reach}}})
+                  .turn({{0.45, 0}, {0.9, 360}})
+                  .fade({{0.45, 100}, {0.8, 100}, {0.9, 0}}));
         d.add(burst("ring_glow.png", 0.8, 0.3, 40, 160).size(48, 48).additive().at(0, reach));
     } else if (kind.rfind("injury", 0) == 0) {
         int level = kind.back() - '0';
-        d.add(sprite("boss_hurt.png").size(bw, bh)
-                  .moveLine({{0, {0, 0}}, {0.06, {-4.0 * level, 0}}, {0.12, {4.0 * level, 0}}, {0.18, {-2, 0}}, {0.4, {0, 0}}})
+        d.add(sprite("boss_hurt.png")
+                  .size(bw, bh)
+                  .moveLine({{0, {0, 0}},
+                             {0.06, {-4.0 * level, 0}},
+                             {0.12, {4.0 * level, 0}},
+                             {0.18, {-2, 0}},
+                             {0.4, {0, 0}}})
                   .fade({{0, 100}, {0.1, 60}, {0.2, 100}, {0.4, 100}}));
         sparks(d, "sparkle.png", 3 + level, 50, 0, 0.4, 120);
     } else if (kind == "death") {
-        d.add(sprite("boss_hurt.png").size(bw, bh)
+        d.add(sprite("boss_hurt.png")
+                  .size(bw, bh)
                   .turn({{0, 0}, {0.1, -6}, {0.2, 6}, {0.3, -6}, {0.4, 0}})
-                  .zoomU({{0, 100}, {0.4, 108}, {1.2, 0}}).fade({{0, 100}, {0.8, 100}, {1.2, 0}}));
+                  .zoomU({{0, 100}, {0.4, 108}, {1.2, 0}})
+                  .fade({{0, 100}, {0.8, 100}, {1.2, 0}}));
         d.add(burst("poof.png", 0.6, 0.6, 100, 400).size(48, 48).span(0.6, -1));
         d.add(burst("explode.png", 0.4, 0.6, 60, 260).size(64, 64).span(0.4, -1).additive());
         sparks(d, "bird_spark.png", 10, 110, 0.4, 0.8, 100);
         d.add(sound("boom.mp3", 0.4, 1.2));
     } else {  // Boss3over: the third-phase boss leaves the board
-        d.add(sprite("boss_body.png").size(bw, bh).moveLine({{0, {0, 0}}, {0.2, {0, -10}}, {0.8, {0, 260}}}).zoomU({{0, 100}, {0.8, 60}}));
+        d.add(sprite("boss_body.png")
+                  .size(bw, bh)
+                  .moveLine({{0, {0, 0}}, {0.2, {0, -10}}, {0.8, {0, 260}}})
+                  .zoomU({{0, 100}, {0.8, 60}}));
         d.add(burst("poof.png", 0, 0.5, 100, 260).size(48, 48));
     }
     return d;
@@ -86,22 +122,30 @@ Doc chapterScenery(int chapter) {
     if (chapter == 1) {
         for (int i = 0; i < 2; ++i) {
             double y = 150 + 60 * i, p = 14.0 + 5 * i;
-            d.add(sprite("A_seagull.png").size(40, 20).scale(i ? -100 : 100, 100)
-                      .move({{0, {i ? 220.0 : -220.0, y}}, {p, {i ? -220.0 : 220.0, y + 20}, true, {-60, y + 50}, {60, y - 30}}})
+            d.add(sprite("A_seagull.png")
+                      .size(40, 20)
+                      .scale(i ? -100 : 100, 100)
+                      .move({{0, {i ? 220.0 : -220.0, y}},
+                             {p, {i ? -220.0 : 220.0, y + 20}, true, {-60, y + 50}, {60, y - 30}}})
                       .forever(p));
         }
         for (int i = 0; i < 5; ++i) {
             double x = -120 + 60 * i, p = 5.0 + i * 0.7;
-            d.add(sprite("light_ball.png").size(10, 10).alpha(50)
+            d.add(sprite("light_ball.png")
+                      .size(10, 10)
+                      .alpha(50)
                       .moveLine({{0, {x, -240}}, {p * 0.5, {x + 10, 0}}, {p, {x, 240}}})
-                      .fade({{0, 0}, {0.5, 50}, {p - 0.5, 50}, {p, 0}}).forever(p));
+                      .fade({{0, 0}, {0.5, 50}, {p - 0.5, 50}, {p, 0}})
+                      .forever(p));
         }
     } else {
         for (int i = 0; i < 5; ++i) {
             double y = 200 - 80 * i, p = 7.0 + i;
-            d.add(sprite("B_leaf.png").size(18, 18)
+            d.add(sprite("B_leaf.png")
+                      .size(18, 18)
                       .move({{0, {-190, y}}, {p, {190, y - 60}, true, {-60, y + 40}, {60, y - 100}}})
-                      .turn({{0, 0}, {p, 540}}).forever(p));
+                      .turn({{0, 0}, {p, 540}})
+                      .forever(p));
         }
     }
     return d;
@@ -110,16 +154,25 @@ Doc chapterScenery(int chapter) {
 // The end bonus banner sweeps in, shines and leaves; the bonus starts when it ends.
 Doc vexaTime() {
     Doc d;
-    d.add(sprite("win_light.png").size(200, 200).tag(10000).zoom({{0, 60, 30}, {0.4, 200, 60}, {1.4, 200, 60}, {1.8, 60, 30}})
+    d.add(sprite("win_light.png")
+              .size(200, 200)
+              .tag(10000)
+              .zoom({{0, 60, 30}, {0.4, 200, 60}, {1.4, 200, 60}, {1.8, 60, 30}})
               .fade({{0, 0}, {0.4, 60}, {1.4, 60}, {1.8, 0}}));
     d.add(sprite("light_ball.png").size(240, 80).tag(10001).fade({{0, 0}, {0.4, 80}, {1.4, 80}, {1.8, 0}}));
-    d.add(sprite("vexaTime.png").size(220, 60)
+    d.add(sprite("vexaTime.png")
+              .size(220, 60)
               .moveLine({{0, {-340, 0}}, {0.35, {10, 0}}, {0.45, {0, 0}}, {1.4, {0, 0}}, {1.8, {340, 0}}})
               .zoomU({{0, 100}, {0.45, 100}, {0.9, 112}, {1.4, 100}}));
     for (int i = 0; i < 4; ++i) {
         double x = -90 + 60 * i, t0 = 0.45 + 0.1 * i;
-        d.add(sprite("time_spark.png").size(24, 24).tag(10002 + i).at(x, 24 - 16 * (i % 2)).span(t0, -1)
-                  .zoomU({{t0, 0}, {t0 + 0.25, 160}, {t0 + 0.75, 0}}).turn({{t0, 0}, {t0 + 0.85, 180}}));
+        d.add(sprite("time_spark.png")
+                  .size(24, 24)
+                  .tag(10002 + i)
+                  .at(x, 24 - 16 * (i % 2))
+                  .span(t0, -1)
+                  .zoomU({{t0, 0}, {t0 + 0.25, 160}, {t0 + 0.75, 0}})
+                  .turn({{t0, 0}, {t0 + 0.85, 180}}));
     }
     return d;
 }
@@ -128,12 +181,23 @@ Doc vexaTime() {
 Doc booster(const std::string& icon, double w, double h, const std::string& label) {
     Doc d;
     d.add(burst("ring_glow.png", 0.9, 0.5, 40, 200).size(48, 48).additive());
-    d.add(sprite("light_ball.png").size(40, 40).additive().zoomU({{0, 40}, {0.9, 200}, {1.4, 260}}).fade({{0, 0}, {0.6, 80}, {1.4, 0}}));
-    d.add(sprite(icon).size(w, h).zoomU({{0, 0}, {0.3, 120}, {0.45, 100}, {1.0, 100}, {1.4, 40}})
-              .fade({{0, 100}, {1.0, 100}, {1.4, 0}}).turn({{0, 0}, {0.6, -8}, {0.9, 8}, {1.1, 0}}));
+    d.add(sprite("light_ball.png")
+              .size(40, 40)
+              .additive()
+              .zoomU({{0, 40}, {0.9, 200}, {1.4, 260}})
+              .fade({{0, 0}, {0.6, 80}, {1.4, 0}}));
+    d.add(sprite(icon)
+              .size(w, h)
+              .zoomU({{0, 0}, {0.3, 120}, {0.45, 100}, {1.0, 100}, {1.4, 40}})
+              .fade({{0, 100}, {1.0, 100}, {1.4, 0}})
+              .turn({{0, 0}, {0.6, -8}, {0.9, 8}, {1.1, 0}}));
     if (!label.empty())
-        d.add(sprite(label).size(100, 38).span(0.3, -1).moveLine({{0.3, {0, 30}}, {1.0, {0, 50}}})
-                  .zoomU({{0.3, 0}, {0.5, 110}, {0.6, 100}}).fade({{0.3, 100}, {1.1, 100}, {1.4, 0}}));
+        d.add(sprite(label)
+                  .size(100, 38)
+                  .span(0.3, -1)
+                  .moveLine({{0.3, {0, 30}}, {1.0, {0, 50}}})
+                  .zoomU({{0.3, 0}, {0.5, 110}, {0.6, 100}})
+                  .fade({{0.3, 100}, {1.1, 100}, {1.4, 0}}));
     sparks(d, "sparkle.png", 6, 50, 0.9, 0.5);
     return d;
 }
@@ -142,7 +206,9 @@ Doc pulseLoop(const std::string& frame, double w, double h, double period, bool 
     Doc d;
     d.loops = true;
     Layer l = sprite(frame);
-    l.size(w, h).zoomU({{0, 90}, {period / 2, 115}, {period, 90}}).fade({{0, 50}, {period / 2, 100}, {period, 50}});
+    l.size(w, h)
+        .zoomU({{0, 90}, {period / 2, 115}, {period, 90}})
+        .fade({{0, 50}, {period / 2, 100}, {period, 50}});
     if (add) l.additive();
     d.add(l.forever(period));
     return d;
@@ -151,7 +217,8 @@ Doc pulseLoop(const std::string& frame, double w, double h, double period, bool 
 Doc itemActive() {
     Doc d;
     d.loops = true;
-    d.add(sprite("light_ball.png").size(64, 64).additive().fade({{0, 40}, {0.75, 90}, {1.5, 40}}).forever(1.5));
+    d.add(
+        sprite("light_ball.png").size(64, 64).additive().fade({{0, 40}, {0.75, 90}, {1.5, 40}}).forever(1.5));
     d.add(sprite("ring_glow.png").size(66, 66).additive().turn({{0, 0}, {1.5, 360}}).forever(1.5));
     return d;
 }
@@ -160,8 +227,11 @@ Doc itemActive() {
 Doc toolHint() {
     Doc d;
     d.loops = true;
-    d.add(sprite("game_item_1.png").size(50, 50).tag(2)
-              .zoomU({{0, 100}, {0.2, 118}, {0.4, 100}, {0.55, 112}, {0.7, 100}, {1.6, 100}}).forever(1.6));
+    d.add(sprite("game_item_1.png")
+              .size(50, 50)
+              .tag(2)
+              .zoomU({{0, 100}, {0.2, 118}, {0.4, 100}, {0.55, 112}, {0.7, 100}, {1.6, 100}})
+              .forever(1.6));
     return d;
 }
 
@@ -181,15 +251,24 @@ Doc lessFive() {
 Doc effectFlash(const std::string& frame, double size, double dur) {
     Doc d;
     d.add(burst("light_ball.png", 0, dur, 40, 200).size(40, 40).additive());
-    d.add(sprite(frame).size(size, size).zoomU({{0, 0}, {dur * 0.4, 120}, {dur * 0.6, 100}}).fade({{0, 100}, {dur * 0.7, 100}, {dur, 0}}));
+    d.add(sprite(frame)
+              .size(size, size)
+              .zoomU({{0, 0}, {dur * 0.4, 120}, {dur * 0.6, 100}})
+              .fade({{0, 100}, {dur * 0.7, 100}, {dur, 0}}));
     sparks(d, "sparkle.png", 5, 30, dur * 0.3, dur * 0.6);
     return d;
 }
 
 Doc winBack() {
     Doc d;
-    d.add(sprite("win_light.png").size(300, 300).additive().turn({{0, 0}, {1.6, 40}}).fade({{0, 0}, {0.5, 40}, {1.6, 25}}));
-    d.add(sprite("Success.png").size(260, 90).moveLine({{0, {0, 300}}, {0.4, {0, -8}}, {0.55, {0, 0}}, {1.6, {0, 0}}}));
+    d.add(sprite("win_light.png")
+              .size(300, 300)
+              .additive()
+              .turn({{0, 0}, {1.6, 40}})
+              .fade({{0, 0}, {0.5, 40}, {1.6, 25}}));
+    d.add(sprite("Success.png")
+              .size(260, 90)
+              .moveLine({{0, {0, 300}}, {0.4, {0, -8}}, {0.55, {0, 0}}, {1.6, {0, 0}}}));
     d.add(sound("win.mp3", 0.1, 1.6));
     return d;
 }
@@ -197,7 +276,10 @@ Doc winBack() {
 Doc winEffect() {
     Doc d;
     d.add(burst("ring_glow.png", 0, 0.5, 40, 200).size(48, 48).additive());
-    d.add(sprite("win_star.png").size(60, 60).zoomU({{0, 300}, {0.25, 90}, {0.35, 110}, {0.5, 100}}).fade({{0, 0}, {0.2, 100}}));
+    d.add(sprite("win_star.png")
+              .size(60, 60)
+              .zoomU({{0, 300}, {0.25, 90}, {0.35, 110}, {0.5, 100}})
+              .fade({{0, 0}, {0.2, 100}}));
     sparks(d, "sparkle.png", 6, 40, 0.2, 0.4, 70);
     return d;
 }
@@ -206,9 +288,12 @@ Doc flower() {
     Doc d;
     for (int i = 0; i < 10; ++i) {
         double x = -135 + 30 * i, t0 = 0.05 * i, p = 1.6 + t0;
-        d.add(sprite(i % 3 ? "flower_petal.png" : "confetti.png").size(14, 14).span(t0, -1)
+        d.add(sprite(i % 3 ? "flower_petal.png" : "confetti.png")
+                  .size(14, 14)
+                  .span(t0, -1)
                   .move({{t0, {x * 0.2, 40}}, {p, {x, -160}, true, {x * 0.6, 140}, {x, -40}}})
-                  .turn({{t0, 0}, {p, i % 2 ? 300.0 : -300.0}}).fade({{t0, 100}, {p - 0.3, 100}, {p, 0}}));
+                  .turn({{t0, 0}, {p, i % 2 ? 300.0 : -300.0}})
+                  .fade({{t0, 100}, {p - 0.3, 100}, {p, 0}}));
     }
     return d;
 }
@@ -216,12 +301,22 @@ Doc flower() {
 Doc failAni(const std::string& kind) {
     Doc d;
     if (kind == "fail") {  // a sad bird sinks under a rain cloud
-        d.add(sprite("fail_bird.png").size(80, 80).moveLine({{0, {0, 30}}, {0.6, {0, 0}}, {1.4, {0, -4}}}).turn({{0, 0}, {0.6, -8}, {1.4, -12}}));
-        d.add(sprite("fail_cloud.png").size(100, 55).span(0.3, -1).moveLine({{0.3, {0, 140}}, {0.8, {0, 90}}})
+        d.add(sprite("fail_bird.png")
+                  .size(80, 80)
+                  .moveLine({{0, {0, 30}}, {0.6, {0, 0}}, {1.4, {0, -4}}})
+                  .turn({{0, 0}, {0.6, -8}, {1.4, -12}}));
+        d.add(sprite("fail_cloud.png")
+                  .size(100, 55)
+                  .span(0.3, -1)
+                  .moveLine({{0.3, {0, 140}}, {0.8, {0, 90}}})
                   .fade({{0.3, 0}, {0.8, 100}}));
         for (int i = 0; i < 4; ++i) {
             double x = -30 + 20 * i, t0 = 0.8 + 0.12 * i;
-            d.add(sprite("fail_rain.png").size(6, 14).span(t0, -1).moveLine({{t0, {x, 70}}, {t0 + 0.5, {x, 20}}}).fade({{t0, 90}, {t0 + 0.5, 0}}));
+            d.add(sprite("fail_rain.png")
+                      .size(6, 14)
+                      .span(t0, -1)
+                      .moveLine({{t0, {x, 70}}, {t0 + 0.5, {x, 20}}})
+                      .fade({{t0, 90}, {t0 + 0.5, 0}}));
         }
     } else {
         std::string frame = kind == "snow" ? "fail_snow.png" : "fail_sand.png";
@@ -229,8 +324,12 @@ Doc failAni(const std::string& kind) {
             double x = -150 + 50 * i, t0 = 0.12 * i;
             Pt from = kind == "snow" ? Pt{x, 220} : Pt{-200, 180 - 50.0 * i};
             Pt to = kind == "snow" ? Pt{x + 30, -220} : Pt{200, 150 - 50.0 * i};
-            d.add(sprite(frame).size(14, 14).span(t0, -1).moveLine({{t0, from}, {t0 + 1.3, to}})
-                      .turn({{t0, 0}, {t0 + 1.3, 200}}).fade({{t0, 0}, {t0 + 0.2, 90}, {t0 + 1.1, 90}, {t0 + 1.3, 0}}));
+            d.add(sprite(frame)
+                      .size(14, 14)
+                      .span(t0, -1)
+                      .moveLine({{t0, from}, {t0 + 1.3, to}})
+                      .turn({{t0, 0}, {t0 + 1.3, 200}})
+                      .fade({{t0, 0}, {t0 + 0.2, 90}, {t0 + 1.1, 90}, {t0 + 1.3, 0}}));
         }
     }
     return d;
@@ -240,7 +339,10 @@ Doc failAni(const std::string& kind) {
 Doc costHearts() {
     Doc d;
     d.add(burst("unlock_ring.png", 0, 0.7, 20, 120).size(64, 64).additive());
-    d.add(sprite("smallheart.png").size(24, 24).zoomU({{0, 100}, {0.25, 220}, {0.7, 60}}).fade({{0, 100}, {0.4, 100}, {0.7, 0}}));
+    d.add(sprite("smallheart.png")
+              .size(24, 24)
+              .zoomU({{0, 100}, {0.25, 220}, {0.7, 60}})
+              .fade({{0, 100}, {0.4, 100}, {0.7, 0}}));
     sparks(d, "smallheart.png", 5, 46, 0.15, 0.55, 60);
     return d;
 }
@@ -249,14 +351,26 @@ Doc costHearts() {
 Doc hand(bool tap) {
     Doc d;
     d.loops = true;
-    d.add(sprite("guide_circle.png").size(50, 50).additive().zoomU({{0, 40}, {0.4, 40}, {1.0, 120}}).fade({{0, 0}, {0.4, 80}, {1.0, 0}}).forever(1.0));
+    d.add(sprite("guide_circle.png")
+              .size(50, 50)
+              .additive()
+              .zoomU({{0, 40}, {0.4, 40}, {1.0, 120}})
+              .fade({{0, 0}, {0.4, 80}, {1.0, 0}})
+              .forever(1.0));
     if (tap)
-        d.add(sprite("guide_hand.png").size(44, 52).anchor(0.2, 0.9)
+        d.add(sprite("guide_hand.png")
+                  .size(44, 52)
+                  .anchor(0.2, 0.9)
                   .moveLine({{0, {10, -10}}, {0.4, {0, 0}}, {0.6, {0, 0}}, {1.0, {10, -10}}})
-                  .zoomU({{0, 100}, {0.4, 90}, {0.6, 90}, {1.0, 100}}).forever(1.0));
+                  .zoomU({{0, 100}, {0.4, 90}, {0.6, 90}, {1.0, 100}})
+                  .forever(1.0));
     else
-        d.add(sprite("guide_hand.png").size(44, 52).anchor(0.2, 0.9)
-                  .moveLine({{0, {0, 0}}, {0.3, {0, 0}}, {1.0, {0, -42}}, {1.4, {0, -42}}}).fade({{0, 100}, {1.2, 100}, {1.4, 0}}).forever(1.4));
+        d.add(sprite("guide_hand.png")
+                  .size(44, 52)
+                  .anchor(0.2, 0.9)
+                  .moveLine({{0, {0, 0}}, {0.3, {0, 0}}, {1.0, {0, -42}}, {1.4, {0, -42}}})
+                  .fade({{0, 100}, {1.2, 100}, {1.4, 0}})
+                  .forever(1.4));
     return d;
 }
 

@@ -10,7 +10,9 @@ namespace docs {
 namespace {
 
 // Authoring offsets (768 × 1024 canvas) to design points.
-double au(double v) { return v / 2.133; }
+double au(double v) {
+    return v / 2.133;
+}
 
 struct ColumnItem {
     const char* frame;
@@ -18,9 +20,9 @@ struct ColumnItem {
 };
 // The settings column, relative to the settings button at (682.25, 73).
 const ColumnItem kColumn[] = {
-    {"MainMenuFight_Music.png", 684.75, 164},        {"MainMenu_Sound3.png", 686.75, 171.5},
-    {"MainMenuFight_Soundeffect.png", 685.75, 245},  {"MainMenu_Sound_Effect3.png", 686.75, 251},
-    {"MainMenuFight_Actor.png", 685.75, 330},        {"tuichu.png", 684.75, 415},
+    {"MainMenuFight_Music.png", 684.75, 164},       {"MainMenu_Sound3.png", 686.75, 171.5},
+    {"MainMenuFight_Soundeffect.png", 685.75, 245}, {"MainMenu_Sound_Effect3.png", 686.75, 251},
+    {"MainMenuFight_Actor.png", 685.75, 330},       {"tuichu.png", 684.75, 415},
 };
 
 Doc settings(bool open) {
@@ -51,8 +53,13 @@ Doc startButton() {
     Doc d;
     d.loops = true;
     d.add(sprite("MainMenuFight_Beginning_B.png").zoomU({{0, 100}, {0.9, 106}, {1.8, 100}}).forever(1.8));
-    d.add(sprite("title_sparkle.png").size(24, 24).additive().at(58, 20)
-              .zoomU({{0, 0}, {1.2, 0}, {1.45, 120}, {1.8, 0}}).turn({{0, 0}, {1.8, 120}}).forever(1.8));
+    d.add(sprite("title_sparkle.png")
+              .size(24, 24)
+              .additive()
+              .at(58, 20)
+              .zoomU({{0, 0}, {1.2, 0}, {1.45, 120}, {1.8, 0}})
+              .turn({{0, 0}, {1.8, 120}})
+              .forever(1.8));
     return d;
 }
 
@@ -60,14 +67,21 @@ Doc startButton() {
 Doc title() {
     Doc d;
     d.loops = true;
-    d.add(sprite("title_logo.png").at(160, 380).moveLine({{0, {160, 380}}, {1.5, {160, 386}}, {3.0, {160, 380}}})
-              .zoomU({{0, 100}, {1.5, 102}, {3.0, 100}}).forever(3.0));
+    d.add(sprite("title_logo.png")
+              .at(160, 380)
+              .moveLine({{0, {160, 380}}, {1.5, {160, 386}}, {3.0, {160, 380}}})
+              .zoomU({{0, 100}, {1.5, 102}, {3.0, 100}})
+              .forever(3.0));
     const Pt spots[] = {{40, 430}, {110, 455}, {200, 420}, {280, 445}, {65, 350}, {250, 360}, {160, 470}};
     int i = 0;
     for (auto& p : spots) {
         double period = 2.0 + 0.35 * i, t = 0.25 * i++;
-        d.add(sprite("title_star.png").size(14, 14).additive().at(p.x, p.y)
-                  .zoomU({{0, 0}, {t, 0}, {t + 0.3, 100}, {t + 0.7, 0}, {period, 0}}).forever(period));
+        d.add(sprite("title_star.png")
+                  .size(14, 14)
+                  .additive()
+                  .at(p.x, p.y)
+                  .zoomU({{0, 0}, {t, 0}, {t + 0.3, 100}, {t + 0.7, 0}, {period, 0}})
+                  .forever(period));
     }
     return d;
 }
@@ -79,8 +93,11 @@ Doc loadingLetters() {
                              "Loading_I.png", "Loading_N.png", "Loading_G.png", "Loading_0.png"};
     for (int i = 0; i < 8; ++i) {
         double x = -70 + 20 * i, t = 0.1 * i;
-        d.add(sprite(letters[i]).size(20, 24).at(x, 0)
-                  .moveLine({{0, {x, 0}}, {t, {x, 0}}, {t + 0.15, {x, 8}}, {t + 0.3, {x, 0}}, {1.4, {x, 0}}}).forever(1.4));
+        d.add(sprite(letters[i])
+                  .size(20, 24)
+                  .at(x, 0)
+                  .moveLine({{0, {x, 0}}, {t, {x, 0}}, {t + 0.15, {x, 8}}, {t + 0.3, {x, 0}}, {1.4, {x, 0}}})
+                  .forever(1.4));
     }
     return d;
 }
@@ -91,8 +108,12 @@ Doc loadingAnimals() {
     const char* who[] = {"MonsterA.png", "MonsterB.png", "MonsterC.png"};
     for (int i = 0; i < 3; ++i) {
         double x = -50 + 50 * i, p = 0.5 + 0.07 * i;
-        d.add(sprite(who[i]).size(40, 40).anchor(0.5, 0)
-                  .moveLine({{0, {x, 0}}, {p / 2, {x, 6}}, {p, {x, 0}}}).zoom({{0, 100, 100}, {p / 2, 96, 104}, {p, 100, 100}}).forever(p));
+        d.add(sprite(who[i])
+                  .size(40, 40)
+                  .anchor(0.5, 0)
+                  .moveLine({{0, {x, 0}}, {p / 2, {x, 6}}, {p, {x, 0}}})
+                  .zoom({{0, 100, 100}, {p / 2, 96, 104}, {p, 100, 100}})
+                  .forever(p));
     }
     return d;
 }
@@ -100,16 +121,27 @@ Doc loadingAnimals() {
 Doc bob(const std::string& frame, double w, double h, double amp, double period, double tilt) {
     Doc d;
     d.loops = true;
-    d.add(sprite(frame).size(w, h).moveLine({{0, {0, 0}}, {period / 2, {0, amp}}, {period, {0, 0}}})
-              .turn({{0, -tilt}, {period / 2, tilt}, {period, -tilt}}).forever(period));
+    d.add(sprite(frame)
+              .size(w, h)
+              .moveLine({{0, {0, 0}}, {period / 2, {0, amp}}, {period, {0, 0}}})
+              .turn({{0, -tilt}, {period / 2, tilt}, {period, -tilt}})
+              .forever(period));
     return d;
 }
 
 Doc cloud() {
     Doc d;
     d.loops = true;
-    d.add(sprite("cloud_small.png").size(60, 35).alpha(85).moveLine({{0, {-30, 0}}, {9, {30, 0}}, {18, {-30, 0}}}).forever(18));
-    d.add(sprite("cloud_small.png").size(42, 24).alpha(60).moveLine({{0, {50, -30}}, {7, {10, -30}}, {14, {50, -30}}}).forever(14));
+    d.add(sprite("cloud_small.png")
+              .size(60, 35)
+              .alpha(85)
+              .moveLine({{0, {-30, 0}}, {9, {30, 0}}, {18, {-30, 0}}})
+              .forever(18));
+    d.add(sprite("cloud_small.png")
+              .size(42, 24)
+              .alpha(60)
+              .moveLine({{0, {50, -30}}, {7, {10, -30}}, {14, {50, -30}}})
+              .forever(14));
     return d;
 }
 
@@ -117,7 +149,8 @@ Doc cloud() {
 Doc fish(int r) {
     Doc d;
     double dir = r == 2 ? -1 : 1, len = 7.0 + r, size = 0.8 + 0.15 * r;
-    d.add(sprite("fish.png").size(35 * size * dir, 20 * size)
+    d.add(sprite("fish.png")
+              .size(35 * size * dir, 20 * size)
               .move({{0, {-dir * 160, 0}}, {len, {dir * 160, 10}, true, {-dir * 60, 30}, {dir * 60, -20}}})
               .fade({{0, 0}, {0.8, 90}, {len - 0.8, 90}, {len, 0}}));
     return d;
@@ -126,9 +159,16 @@ Doc fish(int r) {
 Doc frog() {
     Doc d;
     d.loops = true;
-    d.add(sprite("frog.png").size(50, 40).anchor(0.5, 0)
+    d.add(sprite("frog.png")
+              .size(50, 40)
+              .anchor(0.5, 0)
               .moveLine({{0, {0, 0}}, {2.0, {0, 0}}, {2.2, {0, 14}}, {2.4, {0, 0}}, {3.0, {0, 0}}})
-              .zoom({{0, 100, 100}, {1.9, 100, 100}, {2.0, 110, 90}, {2.2, 95, 106}, {2.5, 100, 100}, {3.0, 100, 100}})
+              .zoom({{0, 100, 100},
+                     {1.9, 100, 100},
+                     {2.0, 110, 90},
+                     {2.2, 95, 106},
+                     {2.5, 100, 100},
+                     {3.0, 100, 100}})
               .forever(3.0));
     return d;
 }
@@ -138,8 +178,12 @@ Doc desert() {  // sand wisps over the whole chapter picture, from the map's ori
     d.loops = true;
     for (int i = 0; i < 6; ++i) {
         double y = 120 + 180 * i, p = 9.0 + i;
-        d.add(sprite("sand_whirl.png").size(80, 30).alpha(60)
-                  .moveLine({{0, {-40, y}}, {p, {380, y + 40}}}).fade({{0, 0}, {1, 60}, {p - 1, 60}, {p, 0}}).forever(p));
+        d.add(sprite("sand_whirl.png")
+                  .size(80, 30)
+                  .alpha(60)
+                  .moveLine({{0, {-40, y}}, {p, {380, y + 40}}})
+                  .fade({{0, 0}, {1, 60}, {p - 1, 60}, {p, 0}})
+                  .forever(p));
     }
     return d;
 }
@@ -147,9 +191,17 @@ Doc desert() {  // sand wisps over the whole chapter picture, from the map's ori
 Doc waitMarker() {
     Doc d;
     d.loops = true;
-    d.add(sprite("unlock_ring.png").size(48, 48).additive().at(0, -6)
-              .zoom({{0, 60, 24}, {1.0, 140, 56}}).fade({{0, 90}, {1.0, 0}}).forever(1.0));
-    d.add(sprite("wait_arrow.png").size(24, 28).moveLine({{0, {0, 62}}, {0.5, {0, 54}}, {1.0, {0, 62}}}).forever(1.0));
+    d.add(sprite("unlock_ring.png")
+              .size(48, 48)
+              .additive()
+              .at(0, -6)
+              .zoom({{0, 60, 24}, {1.0, 140, 56}})
+              .fade({{0, 90}, {1.0, 0}})
+              .forever(1.0));
+    d.add(sprite("wait_arrow.png")
+              .size(24, 28)
+              .moveLine({{0, {0, 62}}, {0.5, {0, 54}}, {1.0, {0, 62}}})
+              .forever(1.0));
     return d;
 }
 
@@ -158,17 +210,33 @@ Doc unlock() {
     Doc d;
     for (int i = 0; i < 2; ++i) {  // the lock falls apart
         double dx = i ? 16 : -16;
-        d.add(sprite("lock_piece.png").size(20, 20).scale(i ? -100 : 100, 100)
+        d.add(sprite("lock_piece.png")
+                  .size(20, 20)
+                  .scale(i ? -100 : 100, 100)
                   .move({{0, {dx / 2, 0}}, {0.7, {dx * 2, -50}, true, {dx, 30}, {dx * 2, 0}}})
-                  .turn({{0, 0}, {0.7, i ? 120.0 : -120.0}}).fade({{0, 100}, {0.5, 100}, {0.7, 0}}));
+                  .turn({{0, 0}, {0.7, i ? 120.0 : -120.0}})
+                  .fade({{0, 100}, {0.5, 100}, {0.7, 0}}));
     }
-    d.add(sprite("unlock_spark.png").size(20, 20).tag(2).zoomU({{0, 40}, {0.4, 400}, {1.0, 450}}).fade({{0, 0}, {0.3, 100}, {1.0, 0}}));
-    d.add(sprite("unlock_ring.png").size(64, 64).tag(3).span(0.1, -1).zoomU({{0.1, 20}, {0.7, 150}}).fade({{0.1, 100}, {0.7, 0}}));
+    d.add(sprite("unlock_spark.png")
+              .size(20, 20)
+              .tag(2)
+              .zoomU({{0, 40}, {0.4, 400}, {1.0, 450}})
+              .fade({{0, 0}, {0.3, 100}, {1.0, 0}}));
+    d.add(sprite("unlock_ring.png")
+              .size(64, 64)
+              .tag(3)
+              .span(0.1, -1)
+              .zoomU({{0.1, 20}, {0.7, 150}})
+              .fade({{0.1, 100}, {0.7, 0}}));
     for (int i = 0; i < 3; ++i) {
         double a = M_PI / 2 + (i - 1) * 1.1;
-        d.add(sprite("unlock_spark.png").size(20, 20).tag(4 + i).span(0.15, -1)
+        d.add(sprite("unlock_spark.png")
+                  .size(20, 20)
+                  .tag(4 + i)
+                  .span(0.15, -1)
                   .moveLine({{0.15, {0, 0}}, {0.8, {std::cos(a) * 50, std::sin(a) * 50}}})
-                  .zoomU({{0.15, 100}, {0.8, 30}}).fade({{0.15, 100}, {0.8, 0}}));
+                  .zoomU({{0.15, 100}, {0.8, 30}})
+                  .fade({{0.15, 100}, {0.8, 0}}));
     }
     return d;
 }
@@ -187,7 +255,10 @@ Doc iconShine(const std::string& frame, double size, bool heart) {
         glow.tag(10);
         glint.tag(11);
         Layer ring = sprite("unlock_ring.png");
-        ring.size(48, 48).tag(12).zoomU({{0, 30}, {1.6, 30}, {p, 110}}).fade({{0, 0}, {1.6, 0}, {1.7, 70}, {p, 0}});
+        ring.size(48, 48)
+            .tag(12)
+            .zoomU({{0, 30}, {1.6, 30}, {p, 110}})
+            .fade({{0, 0}, {1.6, 0}, {1.7, 70}, {p, 0}});
         d.add(ring);
     } else {
         glow.additive().forever(p);
@@ -201,7 +272,11 @@ Doc iconShine(const std::string& frame, double size, bool heart) {
 Doc smallBoss() {
     Doc d;
     d.loops = true;
-    d.add(sprite("smallBoss_mark.png").size(40, 30).at(0, 30).turn({{0, -6}, {0.8, 6}, {1.6, -6}}).forever(1.6));
+    d.add(sprite("smallBoss_mark.png")
+              .size(40, 30)
+              .at(0, 30)
+              .turn({{0, -6}, {0.8, 6}, {1.6, -6}})
+              .forever(1.6));
     return d;
 }
 
@@ -227,9 +302,14 @@ Doc guideDialog() {
     } roles[] = {{1, "guide_role.png"}, {2, "guide_role.png"}, {10, "guide_boss.png"}};
     for (auto& r : roles) {
         double w = r.tag == 2 ? -90 : 90;  // the second guide faces the other way
-        d.add(sprite(r.frame).size(w, 90).tag(r.tag).moveLine({{0, {-230, 0}}, {0.3, {-100, 0}}, {0.4, {-104, 0}}}));
+        d.add(sprite(r.frame).size(w, 90).tag(r.tag).moveLine(
+            {{0, {-230, 0}}, {0.3, {-100, 0}}, {0.4, {-104, 0}}}));
     }
-    d.add(sprite("guide_dialog.png").size(230, 92).tag(100).at(30, 10).zoomU({{0, 0}, {0.25, 108}, {0.4, 100}}));
+    d.add(sprite("guide_dialog.png")
+              .size(230, 92)
+              .tag(100)
+              .at(30, 10)
+              .zoomU({{0, 0}, {0.25, 108}, {0.4, 100}}));
     d.add(sizedLayer(200, 64).tag(101).at(30, 14).fade({{0, 0}, {0.25, 0}, {0.4, 100}}));
     d.add(sprite("guide_ok.png").size(60, 25).tag(102).at(110, -30).fade({{0, 0}, {0.3, 0}, {0.4, 100}}));
     return d;

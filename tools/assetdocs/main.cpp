@@ -52,7 +52,8 @@ int buildDocs(const std::string& out, const std::string& frames) {
         if (!datafiles::writeJson(out + "/" + rel, Json::writeString(b, doc.toJson()))) return 1;
     }
     if (!docs::unknownFrames().empty()) {
-        for (auto& f : docs::unknownFrames()) std::cerr << "vexa-assetdocs: frame " << f << " is not in " << frames << "\n";
+        for (auto& f : docs::unknownFrames())
+            std::cerr << "vexa-assetdocs: frame " << f << " is not in " << frames << "\n";
         return 1;
     }
     std::cout << "assetdocs: wrote " << set.size() << " animation documents\n";

@@ -15,20 +15,29 @@ namespace {
 double osc(Wave w, double phase) {
     double f = phase - std::floor(phase);
     switch (w) {
-        case Wave::Sine: return std::sin(2 * M_PI * f);
-        case Wave::Triangle: return 1.0 - 4.0 * std::fabs(f - 0.5);
-        case Wave::Square: return f < 0.5 ? 0.6 : -0.6;  // squares are loud; keep them level with the rest
-        case Wave::Saw: return (2.0 * f - 1.0) * 0.7;
+        case Wave::Sine:
+            return std::sin(2 * M_PI * f);
+        case Wave::Triangle:
+            return 1.0 - 4.0 * std::fabs(f - 0.5);
+        case Wave::Square:
+            return f < 0.5 ? 0.6 : -0.6;  // squares are loud; keep them level with the rest
+        case Wave::Saw:
+            return (2.0 * f - 1.0) * 0.7;
     }
     return 0;
 }
 
 bool parseWave(const std::string& s, Wave& w) {
-    if (s == "sine") w = Wave::Sine;
-    else if (s == "tri") w = Wave::Triangle;
-    else if (s == "square") w = Wave::Square;
-    else if (s == "saw") w = Wave::Saw;
-    else return false;
+    if (s == "sine")
+        w = Wave::Sine;
+    else if (s == "tri")
+        w = Wave::Triangle;
+    else if (s == "square")
+        w = Wave::Square;
+    else if (s == "saw")
+        w = Wave::Saw;
+    else
+        return false;
     return true;
 }
 
@@ -90,10 +99,12 @@ void music(Buffer& b, const Params& p) {
         double chordRoot = root + prog[bar % prog.size()];
         Env pad{0.25, 0.3, 0.3};
         for (int k = 0; k < 3; ++k)
-            tone(b, t0, 4 * beat, midiHz(chordRoot + triad[k]), midiHz(chordRoot + triad[k]), Wave::Sine, vol * 0.16, pad);
+            tone(b, t0, 4 * beat, midiHz(chordRoot + triad[k]), midiHz(chordRoot + triad[k]), Wave::Sine,
+                 vol * 0.16, pad);
         Env bass{0.01, 2.5, 0.05};
         for (int q = 0; q < 4; q += 2)
-            tone(b, t0 + q * beat, 1.8 * beat, midiHz(chordRoot - 24), midiHz(chordRoot - 24), Wave::Triangle, vol * 0.45, bass);
+            tone(b, t0 + q * beat, 1.8 * beat, midiHz(chordRoot - 24), midiHz(chordRoot - 24), Wave::Triangle,
+                 vol * 0.45, bass);
         Env pluck{0.005, 5.0, 0.04};
         for (int e = 0; e < 8; ++e) {
             int n = pattern[(e + bar / 2) % 8];
@@ -105,7 +116,8 @@ void music(Buffer& b, const Params& p) {
             for (int q = 0; q < 4; ++q) {
                 noise(b, t0 + q * beat + beat / 2, 0.05, 7000, vol * 0.06 * drums, 60, bar * 8 + q);
                 if (q % 2 == 0)
-                    tone(b, t0 + q * beat, 0.15, 110, 45, Wave::Sine, vol * 0.35 * drums, Env{0.002, 18, 0.02});
+                    tone(b, t0 + q * beat, 0.15, 110, 45, Wave::Sine, vol * 0.35 * drums,
+                         Env{0.002, 18, 0.02});
             }
         }
     }
@@ -113,7 +125,9 @@ void music(Buffer& b, const Params& p) {
 
 }  // namespace
 
-double midiHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+double midiHz(double note) {
+    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
 void Buffer::ensure(double seconds) {
     size_t n = static_cast<size_t>(std::ceil(seconds * rate));
@@ -181,11 +195,14 @@ bool renderPart(Buffer& b, const std::string& kind, const Params& p, std::string
         double bend = num(p, "bend", 0);
         for (size_t i = 0; i < notes.size(); ++i) {
             double f = midiHz(notes[i]);
-            tone(b, at + step * i, len, f, midiHz(notes[i] + bend), w, vol, envOf(p, kind == "chime" ? 7 : 2.5));
-            if (num(p, "octave", 0) > 0) tone(b, at + step * i, len, 2 * f, 2 * f, Wave::Sine, vol * 0.25, envOf(p, 9));
+            tone(b, at + step * i, len, f, midiHz(notes[i] + bend), w, vol,
+                 envOf(p, kind == "chime" ? 7 : 2.5));
+            if (num(p, "octave", 0) > 0)
+                tone(b, at + step * i, len, 2 * f, 2 * f, Wave::Sine, vol * 0.25, envOf(p, 9));
         }
     } else if (kind == "noise") {
-        noise(b, at, num(p, "len", 0.2), num(p, "cutoff", 2000), vol, num(p, "decay", 12), static_cast<long>(num(p, "seed", 7)));
+        noise(b, at, num(p, "len", 0.2), num(p, "cutoff", 2000), vol, num(p, "decay", 12),
+              static_cast<long>(num(p, "seed", 7)));
     } else if (kind == "music") {
         music(b, p);
     } else {
