@@ -132,16 +132,15 @@ class Text {
 
 // Copies a frame, scaled down to fit box x box, onto a checkered cell at (ox, oy).
 void blit(Picture& out, const Picture& page, const FrameRef& f, int ox, int oy, int box) {
-    int fw = f.rotated ? f.h : f.w, fh = f.rotated ? f.w : f.h;  // size as shown
+    int fw = std::max(1, f.w), fh = std::max(1, f.h);  // the picture as shown, unturned
     float scale = std::min(1.0f, std::min(float(box) / fw, float(box) / fh));
     int dw = std::max(1, int(fw * scale)), dh = std::max(1, int(fh * scale));
     int x0 = ox + (box - dw) / 2, y0 = oy + (box - dh) / 2;
     for (int y = 0; y < dh; ++y)
         for (int x = 0; x < dw; ++x) {
             int sx = int(x / scale), sy = int(y / scale);
-            // A rotated frame is stored turned clockwise: turn it back.
-            int px = f.rotated ? f.x + (f.w - 1 - sy) : f.x + sx, py = f.rotated ? f.y + sx : f.y + sy;
-            if (f.rotated) px = f.x + sy, py = f.y + (f.h - 1 - sx);
+            // A rotated frame is stored turned clockwise, h wide and w tall on the page.
+            int px = f.rotated ? f.x + (fh - 1 - sy) : f.x + sx, py = f.rotated ? f.y + sx : f.y + sy;
             if (px < 0 || py < 0 || px >= page.w || py >= page.h) continue;
             const uint8_t* s = &page.px[(size_t(py) * page.w + px) * 4];
             uint8_t* d = &out.px[(size_t(y0 + y) * out.w + x0 + x) * 4];
