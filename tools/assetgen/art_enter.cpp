@@ -96,6 +96,10 @@ void buildEnter(Build& b) {
                        solid(darker(pal::wood, 0.55f)));
         }
     });
+    for (int k = 1; k <= 6; ++k)
+        e.add("targettext" + std::to_string(k) + ".png", 400, 60, [k](Canvas& c) {
+            caption(c, targetText(k), 32, pal::white, rgb(0xfff0c0), darker(pal::wood, 0.5f));
+        });
     e.add("smallheart.png", 44, 44, [](Canvas& c) { heartIcon(c, 22, 23, 18, pal::berry); });
 }
 

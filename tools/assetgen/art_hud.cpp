@@ -163,6 +163,10 @@ void buildHud(Build& b) {
         blob(c, rib, pal::berry, 4);
         captionAt(c, "Targets", 280, 42, 40, pal::white, rgb(0xffe0e6));
     });
+    for (int k = 1; k <= 6; ++k)
+        t.add("targettext" + std::to_string(k) + ".png", 440, 60, [k](Canvas& c) {
+            caption(c, targetText(k), 34, pal::white, rgb(0xfff0c0), darker(pal::wood, 0.5f));
+        });
     t.add("scoreTarget.png", 64, 64, [](Canvas& c) { targetIcon(c, 1, 32, 32, 28, false); });
     for (int k : {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17})
         t.add("target" + std::to_string(k) + ".png", 64, 64,
@@ -216,6 +220,16 @@ void buildHud(Build& b) {
         captionAt(c, "Shuffle!", 220, 62, 56, pal::white, rgb(0xf0e0ff));
     });
     tp.add("tip_ok.png", 200, 84, [](Canvas& c) { button(c, "OK", pal::leaf, false); });
+    // The waiting indicator shown while the server answers: a ring of dots the layer spins.
+    tp.add("waiting_spinner.png", 96, 96, [](Canvas& c) {
+        for (int i = 0; i < 8; ++i) {
+            float a = i * 3.14159265f / 4;
+            c.fill(circle({48 + 34 * std::cos(a), 48 + 34 * std::sin(a)}, 4.0f + i * 0.9f),
+                   withAlpha(pal::white, 0.3f + i * 0.09f));
+        }
+    });
+    tp.add("waiting_back.png", 200, 200,
+           [](Canvas& c) { c.fill(roundRect(4, 4, 192, 192, 36), withAlpha(pal::ink, 0.75f)); });
     tp.add("tip_ok1.png", 200, 84, [](Canvas& c) { button(c, "OK", pal::leaf, true); });
 
     Sheet& bd = b.sheet("game/buyDiamondItem", "buyDiamondItem");

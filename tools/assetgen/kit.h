@@ -84,5 +84,7 @@ void sludgeIcon(Canvas& c, float cx, float cy, float r, int layers);
 void superEgg(Canvas& c, float cx, float cy, float r);
 void bossIcon(Canvas& c, float cx, float cy, float r);
 void boosterIcon(Canvas& c, int type, float cx, float cy, float r);  // coin boosters 1..4
+// What a level of kind 1..6 asks for, as a caption ("targettext" + kind + ".png").
+const char* targetText(int levelKind);
 
 }  // namespace art

@@ -384,6 +384,13 @@ void bossIcon(Canvas& c, float cx, float cy, float r) {
            pal::ink);
 }
 
+const char* targetText(int kind) {
+    static const char* texts[6] = {"Reach the target score!",   "Clear all the targets!",
+                                   "Bring the treasures down!", "Defeat the boss!",
+                                   "Clean up all the mud!",     "Knock out the guards!"};
+    return texts[(kind >= 1 && kind <= 6) ? kind - 1 : 1];
+}
+
 // The coin boosters: 1 line birds, 2 score, 3 moves, 4 time.
 void boosterIcon(Canvas& c, int type, float cx, float cy, float r) {
     switch (type) {
