@@ -90,10 +90,11 @@ float WinResolutionUtil::getfScaled(float f) {
 }
 
 bool WinResolutionUtil::createDirectory(const std::string& path) {
-    mode_t old = umask(0);
-    int rc = mkdir(path.c_str(), 0777);
+    // The folders hold downloaded level files that win over the packaged ones,
+    // so other users must not be able to write them: the process's creation
+    // mask applies, and the folder is never made writable for everyone.
+    int rc = mkdir(path.c_str(), 0755);
     int err = errno;
-    umask(old);
     if (rc == 0 || err == EEXIST) return true;
     vx::log("createDirectory: cannot create %s (errno %d)", path.c_str(), err);
     return false;

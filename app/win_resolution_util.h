@@ -33,6 +33,6 @@ class WinResolutionUtil {
     static vx::Vec2 getPositionScaled(const vx::Vec2& p);
     static float getfScaled(float f);
 
-    // One directory, 0777 under a cleared creation mask; true if it exists afterwards.
+    // One directory, writable by its owner only; true if it exists afterwards.
     static bool createDirectory(const std::string& path);
 };

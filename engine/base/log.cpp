@@ -2,10 +2,13 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace vx {
 namespace {
+// Worker threads (texture decoding, HTTP) log too.
+std::mutex g_mutex;
 LogSink g_sink;
 bool g_quiet = false;
 
@@ -27,6 +30,7 @@ void log(const char* fmt, ...) {
     va_start(ap, fmt);
     std::string line = vformat(fmt, ap);
     va_end(ap);
+    std::lock_guard<std::mutex> lock(g_mutex);
     if (g_sink) {
         g_sink(line);
     } else if (!g_quiet) {
@@ -43,11 +47,15 @@ std::string format(const char* fmt, ...) {
 }
 
 LogSink setLogSink(LogSink sink) {
+    std::lock_guard<std::mutex> lock(g_mutex);
     LogSink old = std::move(g_sink);
     g_sink = std::move(sink);
     return old;
 }
 
-void setLogQuiet(bool quiet) { g_quiet = quiet; }
+void setLogQuiet(bool quiet) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_quiet = quiet;
+}
 
 }  // namespace vx

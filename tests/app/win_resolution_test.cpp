@@ -91,15 +91,15 @@ TEST(WinResolution, LaunchStepSetsGeometryFoldersAndSearchPaths) {
 
 TEST(WinResolution, CreateDirectory) {
     std::string dir = vt::makeTempDir("mkdir");
+    mode_t before = umask(0);  // even a process with no mask makes no world-writable folder
     EXPECT_TRUE(WinResolutionUtil::createDirectory(dir + "/a"));
     EXPECT_TRUE(WinResolutionUtil::createDirectory(dir + "/a"));  // already there
     EXPECT_FALSE(WinResolutionUtil::createDirectory(dir + "/missing/b"));
     struct stat st;
     ASSERT_EQ(stat((dir + "/a").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0777u);  // the creation mask was cleared
-    mode_t now = umask(022);
-    umask(now);
-    EXPECT_EQ(now, 022u) << "the previous mask is restored";
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+    mode_t now = umask(before);
+    EXPECT_EQ(now, 0u) << "the mask is left as it was";
 }
 
 }  // namespace
