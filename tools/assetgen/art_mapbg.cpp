@@ -79,7 +79,7 @@ void groundGrain(Canvas& c, int chapter, const std::vector<P>& pts) {
 }
 
 void decorate(Canvas& c, int chapter, const std::vector<P>& pts) {
-    int tries = chapter == 2 ? 420 : 200;
+    int tries = chapter == 1 ? 200 : 420;
     for (int i = 0; i < tries; ++i) {
         float x = hash(i, chapter * 7 + 1) * kW, y = 60 + hash(i, chapter * 7 + 2) * (kH - 120);
         float d = roadDistance(pts, x, y);
@@ -143,8 +143,16 @@ Canvas drawChapter(int chapter) {
             c.fill(intersect(ring(ellipse({hash(i, 91) * kW, hash(i, 92) * kH}, 60, 16), 3),
                              roundRect(0, 0, kW, kH, 0)),
                    withAlpha(rgb(0xd8a050), 0.5f));
-        c.fill(ellipse({kLeft + 110 * kUnit, kH - 1400 * kUnit}, 90, 44), rgb(0x3fb6f2));  // an oasis
-        palm(c, kLeft + 60 * kUnit, kH - 1380 * kUnit, 130);
+        // An oasis where the road stays farthest away.
+        P best{0, 0};
+        float far = -1;
+        for (float y = 900; y < 1700; y += 20)
+            for (float x = 80; x < kW - 80; x += 20)
+                if (float d = roadDistance(pts, x, y); d > far) far = d, best = {x, y};
+        c.fill(ellipse(best, 96, 48), rgb(0xc89048));
+        c.fill(ellipse(best, 88, 42), vgrad(best.y - 42, best.y + 42, rgb(0x7fdcf8), rgb(0x2a90d8)));
+        palm(c, best.x - 70, best.y - 10, 140);
+        palm(c, best.x + 76, best.y + 4, 120);
     }
     groundGrain(c, chapter, pts);
     // The road: a dark rim, a light top and stepping stones along it.
