@@ -105,4 +105,16 @@ T* createAuto(Args&&... args) {
     return nullptr;
 }
 
+// The same with a named set-up: vx::createWith<Sprite>(&Sprite::initWithFile, name).
+template <class T, class Init, class... Args>
+T* createWith(Init init, Args&&... args) {
+    T* obj = new T();
+    if ((obj->*init)(std::forward<Args>(args)...)) {
+        obj->autorelease();
+        return obj;
+    }
+    obj->release();
+    return nullptr;
+}
+
 }  // namespace vx

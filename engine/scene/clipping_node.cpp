@@ -7,13 +7,7 @@ namespace vx {
 ClippingNode* ClippingNode::create() { return createAuto<ClippingNode>(); }
 
 ClippingNode* ClippingNode::create(Node* stencil) {
-    auto* c = new ClippingNode();
-    if (c->initWithStencil(stencil)) {
-        c->autorelease();
-        return c;
-    }
-    c->release();
-    return nullptr;
+    return createWith<ClippingNode>(&ClippingNode::initWithStencil, stencil);
 }
 
 bool ClippingNode::initWithStencil(Node* stencil) {

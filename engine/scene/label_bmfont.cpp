@@ -6,13 +6,7 @@
 namespace vx {
 
 LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fntFile, float width, TextAlign align) {
-    auto* l = new LabelBMFont();
-    if (l->initWithString(text, fntFile, width, align)) {
-        l->autorelease();
-        return l;
-    }
-    l->release();
-    return nullptr;
+    return createWith<LabelBMFont>(&LabelBMFont::initWithString, text, fntFile, width, align);
 }
 
 bool LabelBMFont::initWithString(const std::string& text, const std::string& fntFile, float width, TextAlign align) {

@@ -8,13 +8,7 @@ namespace vx {
 
 LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize,
                            const Size& dimensions, TextAlign align) {
-    auto* l = new LabelTTF();
-    if (l->initWithString(text, fontName, fontSize, dimensions, align)) {
-        l->autorelease();
-        return l;
-    }
-    l->release();
-    return nullptr;
+    return createWith<LabelTTF>(&LabelTTF::initWithString, text, fontName, fontSize, dimensions, align);
 }
 
 bool LabelTTF::initWithString(const std::string& text, const std::string& fontName, float fontSize,

@@ -9,13 +9,7 @@ namespace vx {
 // ------------------------------------------------------------ MenuItem
 
 MenuItem* MenuItem::create(Callback cb) {
-    auto* m = new MenuItem();
-    if (m->initWithCallback(std::move(cb))) {
-        m->autorelease();
-        return m;
-    }
-    m->release();
-    return nullptr;
+    return createWith<MenuItem>(&MenuItem::initWithCallback, std::move(cb));
 }
 
 bool MenuItem::init() {
@@ -39,13 +33,7 @@ void MenuItem::activate() {
 // ------------------------------------------------------------ MenuItemSprite
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* pressed, Node* disabled, Callback cb) {
-    auto* m = new MenuItemSprite();
-    if (m->initWithNodes(normal, pressed, disabled, std::move(cb))) {
-        m->autorelease();
-        return m;
-    }
-    m->release();
-    return nullptr;
+    return createWith<MenuItemSprite>(&MenuItemSprite::initWithNodes, normal, pressed, disabled, std::move(cb));
 }
 
 MenuItemSprite* MenuItemSprite::createWithFrameNames(const std::string& normal, const std::string& pressed,

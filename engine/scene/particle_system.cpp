@@ -92,23 +92,11 @@ bool ParticleConfig::parse(const char* data, size_t size) {
 }
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
-    auto* p = new ParticleSystem();
-    if (p->initWithFile(plistFile)) {
-        p->autorelease();
-        return p;
-    }
-    p->release();
-    return nullptr;
+    return createWith<ParticleSystem>(&ParticleSystem::initWithFile, plistFile);
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, Texture* texture) {
-    auto* p = new ParticleSystem();
-    if (p->initWithConfig(config, texture)) {
-        p->autorelease();
-        return p;
-    }
-    p->release();
-    return nullptr;
+    return createWith<ParticleSystem>(&ParticleSystem::initWithConfig, config, texture);
 }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {

@@ -29,13 +29,7 @@ ColorLayer* ColorLayer::create(const Color4B& color) {
 }
 
 ColorLayer* ColorLayer::create(const Color4B& color, float width, float height) {
-    auto* l = new ColorLayer();
-    if (l->initWithColor(color, width, height)) {
-        l->autorelease();
-        return l;
-    }
-    l->release();
-    return nullptr;
+    return createWith<ColorLayer>(&ColorLayer::initWithColor, color, width, height);
 }
 
 bool ColorLayer::init() {

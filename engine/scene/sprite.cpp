@@ -10,33 +10,15 @@ namespace vx {
 Sprite* Sprite::create() { return createAuto<Sprite>(); }
 
 Sprite* Sprite::create(const std::string& imageFile) {
-    auto* s = new Sprite();
-    if (s->initWithFile(imageFile)) {
-        s->autorelease();
-        return s;
-    }
-    s->release();
-    return nullptr;
+    return createWith<Sprite>(&Sprite::initWithFile, imageFile);
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
-    auto* s = new Sprite();
-    if (s->initWithSpriteFrameName(frameName)) {
-        s->autorelease();
-        return s;
-    }
-    s->release();
-    return nullptr;
+    return createWith<Sprite>(&Sprite::initWithSpriteFrameName, frameName);
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    auto* s = new Sprite();
-    if (s->initWithSpriteFrame(frame)) {
-        s->autorelease();
-        return s;
-    }
-    s->release();
-    return nullptr;
+    return createWith<Sprite>(&Sprite::initWithSpriteFrame, frame);
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture) {
