@@ -140,10 +140,11 @@ void buildDialogs(Build& b) {
     });
     g.add("guide_dialog.png", 600, 240, [](Canvas& c) { panel(c, 8, 8, 584, 224, pal::sky, pal::cream); });
     g.add("guide_role.png", 200, 200, [](Canvas& c) {
-        birdIcon(c, 1, 100, 106, 170, 2);
-        c.fill(roundRect(60, 8, 80, 22, 8), pal::ink);
-        c.fill(roundRect(74, -20, 52, 40, 8), pal::ink);  // a little captain's hat
-        c.fill(roundRect(63, 11, 74, 16, 6), rgb(0x3a8ff2));
+        birdIcon(c, 1, 100, 116, 160, 2);
+        // A little captain's hat on the guide bird.
+        blob(c, roundRect(70, 6, 60, 34, 10), rgb(0x3a8ff2), 3, false, true);
+        blob(c, roundRect(54, 32, 92, 14, 7), rgb(0x2a6fc8), 3, false, false);
+        c.fill(star({100, 22}, 8, 3.5f, 5), rgb(0xffd21f));
     });
     g.add("guide_boss.png", 200, 200, [](Canvas& c) { bossIcon(c, 100, 112, 78); });
     g.add("guide_arrow.png", 80, 100, [](Canvas& c) {
