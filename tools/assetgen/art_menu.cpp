@@ -87,13 +87,16 @@ void buildMenu(Build& b) {
         TextStyle st;
         st.size = 24;
         st.font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-        const char* lines[3] = {"Questions about the game or a purchase?",
-                                "Write to us from the game's store page.", "Version"};
-        for (int i = 0; i < 3; ++i) {
+        const char* lines[2] = {"Questions about the game or a purchase?",
+                                "Write to us from the game's store page."};
+        for (int i = 0; i < 2; ++i) {
             float w = textWidth(lines[i], st);
             c.fillMask(textMask(lines[i], st, 290 - w / 2, 160.0f + i * 44), solid(darker(pal::wood, 0.5f)));
         }
-        birdIcon(c, 1, 90, 330, 110, 2);
+        // The game writes its version number just right of this word, low on the panel.
+        float w = textWidth("Version", st);
+        c.fillMask(textMask("Version", st, 292 - w, 333), solid(darker(pal::wood, 0.5f)));
+        birdIcon(c, 1, 100, 320, 110, 2);
     });
 }
 
