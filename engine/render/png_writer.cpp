@@ -1,13 +1,11 @@
 #include "engine/render/png_writer.h"
 
-#include <png.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 
 #include "engine/base/log.h"
 #include "engine/render/framebuffer.h"
+#include "engine/runtime/files.h"
+#include "engine/runtime/image.h"
 
 namespace vx {
 
@@ -25,26 +23,13 @@ std::vector<uint8_t> unpremultiply(const uint32_t* pixels, size_t count) {
 }
 
 bool writePng(const std::string& path, int width, int height, const uint32_t* pixels) {
-    if (width <= 0 || height <= 0 || !pixels || width > (1 << 16) || height > (1 << 16)) {
+    std::vector<uint8_t> bytes;
+    if (!encodePng(width, height, pixels, bytes)) {
         vx::log("png: cannot write a %dx%d picture to %s", width, height, path.c_str());
         return false;
     }
-    std::vector<uint8_t> rgba = unpremultiply(pixels, size_t(width) * height);
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(width);
-    image.height = png_uint_32(height);
-    image.format = PNG_FORMAT_RGBA;
-    std::string tmp = path + ".tmp";
-    if (!png_image_write_to_file(&image, tmp.c_str(), 0, rgba.data(), width * 4, nullptr)) {
-        vx::log("png: writing %s failed: %s", path.c_str(), image.message);
-        std::remove(tmp.c_str());
-        return false;
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        vx::log("png: cannot move %s into place", path.c_str());
-        std::remove(tmp.c_str());
+    if (!Files::writeAtomic(path, bytes.data(), bytes.size())) {
+        vx::log("png: cannot write %s", path.c_str());
         return false;
     }
     return true;
