@@ -117,16 +117,16 @@ void fill(Canvas& c, Color col) {
 }
 
 void bottomBar(Canvas& c) {
-    Shape s = roundRect(-20, 20, 760, 160, 40);
+    Shape s = roundRect(-20, 40, 760, 140, 40);
     c.soft(s, withAlpha(pal::ink, 0.45f), 14, 0, -4);
     c.fill(grow(s, 4), pal::ink);
-    c.fill(s, vgrad(20, 130, rgb(0xe0a060), rgb(0xa8642a)));
-    for (int i = 0; i < 8; ++i)
-        c.fill(roundRect(-10, 42.0f + i * 13, 740, 2, 1), withAlpha(darker(pal::wood, 0.4f), 0.25f));
+    c.fill(s, vgrad(40, 150, rgb(0xe0a060), rgb(0xa8642a)));
+    for (int i = 0; i < 7; ++i)
+        c.fill(roundRect(-10, 60.0f + i * 13, 740, 2, 1), withAlpha(darker(pal::wood, 0.4f), 0.25f));
     // Tool slots, centred where the tool buttons stand (32 px above the bottom edge).
     for (int i = 0; i < 5; ++i) {
         float x = (94.25f + 117.5f * i) / 2.133f * 2;
-        Shape slot = circle({x, 98}, 46);
+        Shape slot = circle({x, 118}, 38);
         c.fill(grow(slot, 3), pal::ink);
         c.fill(slot, vgrad(52, 144, rgb(0x7a4a24), rgb(0x5a3014)));
     }
@@ -149,10 +149,10 @@ void buildHud(Build& b) {
     t.add("shuxian.png", 8, 34, [](Canvas& c) { c.fill(roundRect(1, 1, 6, 32, 3), pal::white); });
     t.add("xingxing.png", 44, 44, [](Canvas& c) { starIcon(c, 22, 23, 18, false); });
     t.add("xing1.png", 44, 44, [](Canvas& c) { starIcon(c, 22, 23, 18, true); });
-    t.add("monsterback.png", 215, 96, [](Canvas& c) {
-        Shape s = roundRect(4, 4, 207, 86, 22);
+    t.add("monsterback.png", 215, 64, [](Canvas& c) {
+        Shape s = roundRect(4, 4, 207, 56, 22);
         c.fill(grow(s, 3), pal::ink);
-        c.fill(s, vgrad(4, 90, rgb(0x1e6fb8, 0.95f), rgb(0x175a96, 0.95f)));
+        c.fill(s, vgrad(4, 60, rgb(0x1e6fb8, 0.95f), rgb(0x175a96, 0.95f)));
     });
     t.add("mubiaoshu.png", 150, 50, [](Canvas& c) { bar(c, 150, 50); });
     t.add("targetgame.png", 120, 40, [](Canvas& c) { caption(c, "Target", 30, pal::white, rgb(0xfff0b0)); });
@@ -196,12 +196,13 @@ void buildHud(Build& b) {
     d.add("MainMenu_Sound_Effect3.png", 80, 80, [](Canvas& c) { iconCross(c, 40, 38, 30); });
     for (int i = 1; i <= 5; ++i)
         d.add("game_item_" + std::to_string(i) + ".png", 92, 92, [i](Canvas& c) {
-            blob(c, circle({46, 46}, 40), rgb(0xfff3d6), 3.5f);
-            toolIcon(c, i, 46, 46, 30);
+            // Drawn small inside the frame: the button stands 32 px above the screen's edge.
+            blob(c, circle({46, 46}, 33), rgb(0xfff3d6), 3.5f);
+            toolIcon(c, i, 46, 46, 24);
         });
     d.add("bukeyong.png", 92, 92, [](Canvas& c) {
-        c.fill(circle({46, 46}, 42), withAlpha(rgb(0x3a2144), 0.6f));
-        iconLock(c, 46, 48, 26);
+        c.fill(circle({46, 46}, 35), withAlpha(rgb(0x3a2144), 0.6f));
+        iconLock(c, 46, 48, 21);
     });
     d.add("game_item_badge.png", 40, 40, [](Canvas& c) {
         blob(c, circle({20, 20}, 16), pal::berry, 2.5f, false, true);
