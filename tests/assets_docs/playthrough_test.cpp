@@ -215,7 +215,7 @@ class Sim {
         for (auto& t : targets_) t.second = std::max(t.second, 0);
     }
 
-    Json::Value L_;
+    const Json::Value& L_;  // the level file, outliving the simulation
     vx::Rand48 rng_;
     int w_ = 0, h_ = 0, score_ = 0, collected_ = 0, propsLive_ = 0, propsSpawned_ = 0;
     std::vector<int> colours_;
