@@ -2,6 +2,7 @@
 // lies inside that page, overlaps no other frame and has something drawn in it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -31,6 +32,7 @@ TEST(ArtSheets, EveryListParsesAndEveryFrameLiesInsideItsPage) {
         ASSERT_TRUE(readPng(pagePath, page)) << "page " << a.texture << " missing";
         EXPECT_EQ(page.w, a.pageW);
         EXPECT_EQ(page.h, a.pageH);
+        EXPECT_LE(std::max(page.w, page.h), 2048) << "a page larger than phones' textures";
         std::vector<AtlasFrame> placed;
         for (const std::string& name : a.order) {
             const AtlasFrame& f = a.frames[name];

@@ -58,7 +58,7 @@ bool pack(std::vector<PackItem>& items, int pad, int maxSide, int& pageW, int& p
         if (H > maxSide) continue;
         // Pages with height rounded to 4 keep rows aligned and sizes plain.
         H = (H + 3) / 4 * 4;
-        long area = long(W) * H + long(std::abs(W - H)) * 64;  // prefer squarish pages
+        long area = long(W) * H + long(std::abs(W - H)) * 256;  // prefer squarish pages
         if (bestArea < 0 || area < bestArea) bestArea = area, best = trial, pageW = W, pageH = H;
     }
     if (bestArea < 0) return false;
@@ -99,7 +99,7 @@ bool writeSheet(const Sheet& s, const std::string& root) {
     std::vector<PackItem> items;
     for (auto& f : s.frames) items.push_back({f.w, f.h});
     int W = 0, H = 0;
-    if (!pack(items, 2, 4096, W, H)) {
+    if (!pack(items, 2, 2048, W, H)) {  // 2048: the largest texture every phone takes
         std::fprintf(stderr, "assetgen: sheet %s does not fit one page\n", s.name.c_str());
         return false;
     }
