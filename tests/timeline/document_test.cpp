@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/runtime/files.h"
+#include "support/paths.h"
 #include "timeline/aa_object.h"
 #include "timeline/aa_timeline_maker.h"
 #include "timeline/aa_timeline_sound.h"
@@ -263,6 +265,16 @@ TEST(TimelineDocument, LoadRejectsTextThatIsNotALayerArray) {
     EXPECT_EQ(object.getAAtimeLineCount(), 0);
     EXPECT_FALSE(
         object.initWithContentsOfFileAndSheetFileSoundFolderDelegate("no/such/file.json", "", nullptr));
+}
+
+TEST(TimelineDocument, FilesLoadThroughTheSearchPaths) {
+    vx::Files& files = vx::Files::instance();
+    const std::vector<std::string> saved = files.searchPaths();
+    files.setSearchPaths({vt::fixture("timeline")});
+    AAObject object;
+    EXPECT_TRUE(object.initWithContentsOfFileAndSheetFileSoundFolderDelegate("dump.json", "", nullptr));
+    EXPECT_EQ(object.getAllTag(), (std::vector<int>{7, -1}));
+    files.setSearchPaths(saved);
 }
 
 TEST(TimelineDocument, DumpIsExact) {
