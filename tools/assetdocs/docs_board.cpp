@@ -353,7 +353,8 @@ Doc bossSoldier() {
 Doc portal(bool enter, bool front) {
     Doc d;
     d.loops = true;
-    double y = enter ? kCell / 2 : -kCell / 2;  // on the cell edge the pieces pass through
+    // Pieces leave through the entrance cell's lower edge and come out of the exit cell's upper edge.
+    double y = enter ? -kCell / 2 : kCell / 2;
     std::string frame = enter ? "portal_enter.png" : "portal_exit.png";
     if (!front) {
         d.add(sprite(frame)
