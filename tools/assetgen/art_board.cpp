@@ -39,8 +39,10 @@ void tile(Canvas& c, Color a, Color b) {
 void stone(Canvas& c) {
     Shape s = roundRect(3, 3, 78, 78, 12);
     blob(c, s, rgb(0x9aa0b0), 3, false, true);
-    c.stroke(polygon({{10, 30}, {34, 24}, {44, 40}, {70, 34}}), withAlpha(pal::ink, 0.45f), 2.5f);
-    c.stroke(polygon({{30, 60}, {46, 54}, {56, 70}}), withAlpha(pal::ink, 0.4f), 2.5f);
+    // Cracks: open zigzags across the slab.
+    const P crack1[4] = {{10, 30}, {34, 24}, {44, 40}, {70, 34}}, crack2[3] = {{30, 60}, {46, 54}, {56, 70}};
+    for (int i = 0; i < 3; ++i) c.fill(capsule(crack1[i], crack1[i + 1], 1.4f), withAlpha(pal::ink, 0.45f));
+    for (int i = 0; i < 2; ++i) c.fill(capsule(crack2[i], crack2[i + 1], 1.4f), withAlpha(pal::ink, 0.4f));
     c.fill(ellipse({60, 60}, 8, 5), withAlpha(rgb(0x7ed27a), 0.8f));
     c.fill(ellipse({18, 66}, 6, 4), withAlpha(rgb(0x7ed27a), 0.8f));
 }
