@@ -1,5 +1,6 @@
 #include "asset_tree.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -7,6 +8,10 @@ namespace at {
 
 std::string assetRoot() {
     return std::string(VEXA_BINARY_DIR) + "/assets";
+}
+bool treeBuilt() {
+    std::error_code ec;
+    return std::filesystem::is_directory(assetRoot(), ec);
 }
 std::string sourcePath(const std::string& rel) {
     return std::string(VEXA_SOURCE_DIR) + "/" + rel;

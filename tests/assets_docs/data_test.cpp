@@ -98,6 +98,7 @@ std::vector<std::string> checkSteps(const Json::Value& steps, bool enter, int le
 }  // namespace
 
 TEST(MapData, PlacesAndKindsOfEveryChapter) {
+    AT_NEED_TREE();
     std::string root = at::assetRoot();
     for (int c = 1; c <= 3; ++c) {
         Json::Value pos = load(root, "mapData/level" + std::to_string(c) + "/levelPos")["levelData"];
@@ -119,6 +120,7 @@ TEST(MapData, PlacesAndKindsOfEveryChapter) {
 }
 
 TEST(GuideData, StepsFitTheirLevelAndDialog) {
+    AT_NEED_TREE();
     namespace fs = std::filesystem;
     std::string root = at::assetRoot();
     Json::Value dialog = load(root, "jsonFile/NewLeading.json");

@@ -82,6 +82,7 @@ TEST(TimelineCheck, CompletionFollowsTheRuntimeRules) {
 }
 
 TEST(AnimationDocs, EveryDocumentLoadsAndIsListed) {
+    AT_NEED_TREE();
     std::set<std::string> listed;
     for (auto& r : at::loadRequired()) {
         if (r.kind != "doc") continue;
@@ -101,6 +102,7 @@ TEST(AnimationDocs, EveryDocumentLoadsAndIsListed) {
 }
 
 TEST(AnimationDocs, LookupsAndFinishMatchTheirCallers) {
+    AT_NEED_TREE();
     for (auto& r : at::loadRequired()) {
         if (r.kind != "doc") continue;
         Json::Value doc;
@@ -187,6 +189,7 @@ const std::map<std::string, std::set<std::string>>& screenSheets() {
 }  // namespace
 
 TEST(AnimationDocs, FramesComeFromTheSheetsTheirScreenLoads) {
+    AT_NEED_TREE();
     auto table = frameTable();
     ASSERT_FALSE(table.empty());
     std::string requests;

@@ -187,6 +187,7 @@ TEST(StarterLevels, CheckerCatchesBrokenLevels) {
 }
 
 TEST(StarterLevels, PackagedFilesAreTheSourcesEncoded) {
+    AT_NEED_TREE();
     if (!codecToolPresent())
         GTEST_SKIP() << "this build has no codec tool yet, so the levels are not encoded";
     for (auto& r : at::loadRequired()) {

@@ -35,6 +35,7 @@ bool runtimePresent() {
 }  // namespace
 
 TEST(AnimationDocsInRuntime, FinishWhenTheirCallersExpect) {
+    AT_NEED_TREE();
     if (!runtimePresent()) GTEST_SKIP() << "this build has no timeline tool";
     int played = 0;
     for (auto& r : at::loadRequired()) {

@@ -75,6 +75,7 @@ std::map<std::string, std::string> soundKinds() {
 }  // namespace
 
 TEST(Sounds, EverySoundIsARealMp3OfPlausibleLength) {
+    AT_NEED_TREE();
     auto kinds = soundKinds();
     int checked = 0;
     for (auto& r : at::loadRequired()) {
