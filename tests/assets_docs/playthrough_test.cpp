@@ -1,6 +1,8 @@
-// Each starter level can be won by a plain greedy player: one who only makes
-// matches of three or more, never builds a special bird, gets no diagonal falls
-// and no end bonus. Whatever the full rules add only makes the levels easier.
+// Each starter level can be won by a plain greedy player under the plainest rules:
+// lines of three or more clear (an iced bird matches in place and loses a layer, a
+// mus loses one beside a clear), pieces fall straight or slide past blockers, a line
+// of four counts as one special bird made, and there are no line blasts, bombs,
+// shuffles or end bonus. The full rules add power, so the levels only get easier.
 #include <gtest/gtest.h>
 
 #include <set>
