@@ -34,6 +34,8 @@ vx::Texture* makeDisc(int size, uint32_t rgb) {
 }
 
 vx::Sprite* birdSprite() {
+    // The birds' sheet lives in the game's board folder, as the main menu finds it.
+    vx::Files::instance().addSearchPathFront("iphone-hd/game/Bird/");
     if (vx::SpriteFrameCache::instance().addSheet("Bird.plist"))
         if (auto* s = vx::Sprite::createWithSpriteFrameName("0.png")) return s;
     return vx::Sprite::createWithTexture(makeDisc(84, 0xE8483C));

@@ -17,6 +17,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/frame.h"
 #include "engine/platform/headless/driver.h"
+#include "engine/runtime/audio.h"
 #include "engine/runtime/director.h"
 #include "engine/runtime/files.h"
 #include "engine/runtime/settings.h"
@@ -24,6 +25,7 @@
 #include "tools/demo_scene.h"
 #include "vexa_config.h"
 #if VEXA_HAVE_SDL
+#include "engine/platform/sdl/audio_sdl.h"
 #include "engine/platform/sdl/window_sdl.h"
 #endif
 
@@ -183,6 +185,9 @@ int gameMain(const char* argv0, const std::vector<std::string>& args) {
             std::fprintf(stderr, "vexa: no display (%s); running headless\n", window->error().c_str());
             window.reset();
             o.headless = true;
+        } else {
+            // Real sound where there is a device; silently none where there isn't.
+            vx::tryInstallSdlAudio();
         }
     }
 #else
@@ -244,6 +249,7 @@ int gameMain(const char* argv0, const std::vector<std::string>& args) {
 #endif
     }
     DesktopHost::setLeaveHandler(nullptr);
+    vx::AudioEngine::instance().setBackend(nullptr);  // closes the sound device before the window goes
     director.reset();
     vx::TextureCache::instance().shutdown();
     return status;

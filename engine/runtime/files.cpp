@@ -1,5 +1,7 @@
 #include "engine/runtime/files.h"
 
+#include <filesystem>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,7 +71,10 @@ Files& Files::instance() {
 }
 
 void Files::setAssetRoot(const std::string& dir) {
-    assetRoot_ = withSlash(dir);
+    // Kept absolute, so full paths handed out stay valid whatever the working folder.
+    std::error_code ec;
+    std::string abs = dir.empty() ? dir : std::filesystem::absolute(dir, ec).lexically_normal().string();
+    assetRoot_ = withSlash(ec ? dir : abs);
 }
 
 std::string Files::resolve(const std::string& searchPath) const {

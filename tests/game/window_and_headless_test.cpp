@@ -2,7 +2,9 @@
 // window under a virtual X server showing the same pixels as headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <vector>
 
 #include "engine/runtime/files.h"
@@ -40,6 +42,25 @@ TEST(Game, HeadlessDemoMovesTheBirdPressesTheButtonAndFlushesTheSettings) {
     // A second run reads back what the first flushed.
     r = vt::runCommand(vexa("--headless --data-dir " + vt::shellQuote(data)));
     EXPECT_NE(r.output.find("demoPresses = 2"), std::string::npos) << r.output;
+}
+
+TEST(Game, AScriptTapsInLayoutCoordinatesAndTakesShots) {
+    std::string dir = vt::makeTempDir("script");
+    std::string script = dir + "/s.txt", shot = dir + "/s.png";
+    // The demo's button stands at design (160, 90): on a 540 × 888 screen that is
+    // (384, 143) on the 768 × 1024 layout canvas.
+    std::ofstream(script) << "# press the button\nwait 0.5\ntap 384 143\nwait 0.2\nshot " << shot << "\n";
+    auto r = vt::runCommand(vexa("--script " + vt::shellQuote(script) + " --data-dir " + vt::shellQuote(dir)));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("button pressed"), std::string::npos) << r.output;
+    Picture p;
+    ASSERT_TRUE(load(shot, p));
+    EXPECT_GE(distinctColours(p), 3);
+
+    std::ofstream(script) << "tap 1\n";
+    r = vt::runCommand(vexa("--script " + vt::shellQuote(script) + " --data-dir " + vt::shellQuote(dir)), "", true);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find("s.txt:1: tap needs X Y"), std::string::npos) << r.output;
 }
 
 TEST(Game, BadOptionsAreRefusedWithAMessage) {
