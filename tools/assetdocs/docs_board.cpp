@@ -16,15 +16,12 @@ std::string birdFrame(int n, const char* suffix = "") {
     return std::to_string(n) + suffix + ".png";
 }
 
-// Idle: the bird breathes, blinks once a cycle and now and then a glint crosses it.
+// Idle, drawn over the bird's own picture: it blinks once a cycle and now and then
+// a glint crosses it. (The picture itself stays still, so nothing shows twice.)
 Doc birdIdle(int n) {
     Doc d;
     d.loops = true;
-    double p = 2.4 + 0.15 * n;  // colours out of step, so the board never pulses as one
-    d.add(sprite(birdFrame(n))
-              .size(kCell, kCell)
-              .zoom({{0, 100, 100}, {0.6, 104, 97}, {1.2, 100, 100}})
-              .forever(p));
+    double p = 2.4 + 0.15 * n;  // colours out of step, so the board never blinks as one
     d.add(sprite(birdFrame(n, "_blink"))
               .size(kCell, kCell)
               .fade({{0, 0}, {p - 0.45, 0}, {p - 0.44, 100}, {p - 0.3, 100}, {p - 0.29, 0}})
