@@ -6,6 +6,10 @@
 
 #include "engine/base/math.h"
 
+namespace vx {
+class Node;
+}
+
 class LevelDelegate {
 public:
     virtual ~LevelDelegate() = default;
@@ -44,4 +48,9 @@ public:
     // The board applied the tool: lower its stock and record the use.
     virtual void useDiamondItemStock(int type) { (void)type; }
     virtual void cancelUseDiamondItem() {}
+
+    // --- the level's own layer ---
+    // Where the board puts effects that sit over the whole level (prop-exit
+    // corners, cannons, the shuffle banner); null lets the board use its parent.
+    virtual vx::Node* getLevelLayer() const { return nullptr; }
 };

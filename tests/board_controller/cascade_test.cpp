@@ -1,0 +1,135 @@
+// The timed cascade: an animated game played through touches ends in the
+// same board as the instant resolver for the same seed and moves; the fall
+// steps are waited for; missing or broken documents never stall the board;
+// the per-frame check hands the end of the level to the level controller.
+#include <fstream>
+
+#include "controller_helpers.h"
+#include "engine/runtime/files.h"
+#include "support/paths.h"
+
+namespace bc {
+namespace {
+
+class Cascade : public BoardTest {
+  protected:
+    // Plays `count` moves by touch, each the first the model accepts; the
+    // board after each move.
+    std::vector<std::string> playAnimated(int count) {
+        std::vector<std::string> boards;
+        for (int i = 0; i < count; ++i) {
+            BoardMove m = firstValidSwap();
+            if (m.a == m.b) break;
+            driver.drag(at(m.a.x, m.a.y), at(m.b.x, m.b.y), 3);
+            settle();
+            EXPECT_TRUE(board->isCanTouch()) << "move " << i;
+            EXPECT_TRUE(bodiesMatchModel()) << "move " << i;
+            boards.push_back(snapshot(*map));
+        }
+        return boards;
+    }
+};
+
+std::vector<std::string> playInstant(const std::string& levelName, long seed, int count) {
+    vx::RefPtr<GameMap> m = loadLevel(levelName, seed);
+    BoardResolver resolver(m.get());
+    resolver.startPlay();
+    std::vector<std::string> boards;
+    for (int i = 0; i < count; ++i) {
+        BoardMoveList moves = m->getValidSwaps();
+        if (moves.empty()) break;
+        resolver.play(moves.front());
+        boards.push_back(snapshot(*m));
+    }
+    return boards;
+}
+
+TEST_F(Cascade, AnimatedGameEndsInTheInstantResolversBoard) {
+    for (long seed : {3L, 17L}) {
+        SCOPED_TRACE(seed);
+        open("target_7x7.json", seed);
+        std::vector<std::string> animated = playAnimated(6);
+        ASSERT_EQ(animated.size(), 6u);
+        board->removeFromParent();
+        board = nullptr;
+        std::vector<std::string> instant = playInstant("target_7x7.json", seed, 6);
+        ASSERT_EQ(instant.size(), animated.size());
+        for (size_t i = 0; i < animated.size(); ++i)
+            EXPECT_EQ(animated[i], instant[i]) << "after move " << i + 1;
+    }
+}
+
+TEST_F(Cascade, AnimatedGameWithTheBuiltDocumentsMatchesToo) {
+    if (!useBuiltAssets()) GTEST_SKIP() << "this build has no asset tree";
+    open("target_7x7.json", 5);
+    EXPECT_EQ(board->getPieces().documentCount(), BoardPieces::documentNames().size());
+    std::vector<std::string> animated = playAnimated(4);
+    board->removeFromParent();
+    board = nullptr;
+    EXPECT_EQ(animated, playInstant("target_7x7.json", 5, 4));
+}
+
+TEST_F(Cascade, FallStepsAreWaitedFor) {
+    open("target_7x7.json");
+    BoardMove m = firstValidSwap();
+    driver.tap(at(m.a.x, m.a.y));
+    driver.tap(at(m.b.x, m.b.y));
+    // Swap, then the clear delay: the cleared cells stand empty and nothing has fallen yet.
+    driver.seconds(0.15 + 0.40);
+    EXPECT_TRUE(board->getIsClearing());
+    EXPECT_FALSE(board->getIsFixingMap());
+    driver.seconds(0.15);
+    ASSERT_TRUE(board->getIsFixingMap()) << "settling after the 0.48 s clear delay";
+    // While pieces fall their bodies are on the way, not at their cells yet.
+    EXPECT_FALSE(bodiesMatchModel());
+    settle();
+    EXPECT_TRUE(bodiesMatchModel());
+}
+
+TEST_F(Cascade, BrokenAndMissingDocumentsNeverStallTheBoard) {
+    // Some documents broken, the rest missing.
+    std::string dir = vt::makeTempDir("docs");
+    for (const char* name : {"birdclear.json", "combine.json", "Strip.json", "0_lr.json"}) {
+        std::ofstream(dir + "/" + name) << "[{\"inpoint\": \"soon\", \"position\": 7}";
+    }
+    std::ofstream(dir + "/arrow.json") << "{\"not\": \"an array\"}";
+    vx::Files::instance().setSearchPaths({dir});
+    open("target_7x7.json", 9);
+    EXPECT_EQ(board->getPieces().documentCount(), 0u);
+    std::vector<std::string> animated = playAnimated(3);
+    EXPECT_EQ(animated.size(), 3u);
+    EXPECT_FALSE(map->hasAnyLine());
+}
+
+struct EndCase {
+    const char* level;
+    int wins, fails;
+};
+
+class LevelEnd : public BoardTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(LevelEnd, PerFrameCheckHandsTheDecidedLevelToTheLevelController) {
+    const EndCase& c = GetParam();
+    open(c.level);
+    BoardMove m = firstValidSwap();
+    driver.tap(at(m.a.x, m.a.y));
+    driver.tap(at(m.b.x, m.b.y));
+    // Decided only once the board is at rest, not while it still clears.
+    EXPECT_EQ(level->wins + level->fails, 0);
+    settle();
+    driver.frames(2);
+    EXPECT_TRUE(board->getIsOver());
+    EXPECT_EQ(level->wins, c.wins);
+    EXPECT_EQ(level->fails, c.fails);
+    EXPECT_FALSE(board->isCanTouch());
+    // Called once, not every frame after.
+    driver.seconds(1);
+    EXPECT_EQ(level->wins + level->fails, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelEnd,
+                         ::testing::Values(EndCase{"one_move_score.json", 1, 0},
+                                           EndCase{"one_move_target.json", 0, 1}));
+
+}  // namespace
+}  // namespace bc
