@@ -191,6 +191,9 @@ TEST_F(AssetCheckTest, EveryNameTheGameUsesResolves) {
         std::string why = w.check->resolve(n.kind, n.name);
         if (!why.empty())
             problems.push_back({n.kind + " " + n.name + " (" + n.note + "): " + why, n.pending});
+        else if (n.pending)
+            std::printf("[ note    ] %s is built now: move it out of the registry's not-yet-built section\n",
+                        n.name.c_str());
     }
     w.check->takeLog();
     report("names", problems);

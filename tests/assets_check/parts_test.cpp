@@ -48,9 +48,11 @@ char q = '"'; auto d = "after_quote.mp3";
 auto e = vx::format("sludge%d.png", n);
 auto f = "not an asset";
 int big = 1'000; auto g = "esc\"aped.fnt";
+auto h = vx::Sprite::createWithSpriteFrameName( "frame.png");
+auto i = vx::Sprite::create("file.png"); cache.addSheet("Bird.plist");
 )src";
     std::vector<ac::CodeName> found = ac::scanText(text, "x.cpp");
-    ASSERT_EQ(found.size(), 6u);
+    ASSERT_EQ(found.size(), 9u);
     EXPECT_EQ(found[0].text, "whole.png");
     EXPECT_FALSE(found[0].joined);
     EXPECT_EQ(found[0].where, "x.cpp:4");
@@ -63,6 +65,11 @@ int big = 1'000; auto g = "esc\"aped.fnt";
     EXPECT_EQ(found[4].text, "sludge%d.png");
     EXPECT_TRUE(found[4].format);
     EXPECT_EQ(found[5].text, "esc\\\"aped.fnt");
+    EXPECT_EQ(found[6].callee, "vx::Sprite::createWithSpriteFrameName");
+    EXPECT_EQ(ac::kindFromCall(found[6].callee), "frame");
+    EXPECT_EQ(ac::kindFromCall(found[7].callee), "file");
+    EXPECT_EQ(ac::kindFromCall(found[8].callee), "sheet");
+    EXPECT_EQ(found[0].callee, "");
 }
 
 }  // namespace

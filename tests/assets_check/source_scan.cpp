@@ -29,7 +29,34 @@ char nextSignificant(const std::string& t, size_t pos) {
     return 0;
 }
 
+// The qualified name before the '(' that opens right before `pos`, if any.
+std::string calleeBefore(const std::string& t, size_t pos) {
+    size_t p = pos;
+    while (p > 0 && (t[p - 1] == ' ' || t[p - 1] == '\t' || t[p - 1] == '\n')) --p;
+    if (p == 0 || t[p - 1] != '(') return {};
+    --p;
+    while (p > 0 && (t[p - 1] == ' ' || t[p - 1] == '\t')) --p;
+    size_t end = p;
+    while (p > 0 &&
+           (std::isalnum(static_cast<unsigned char>(t[p - 1])) || t[p - 1] == '_' || t[p - 1] == ':'))
+        --p;
+    return t.substr(p, end - p);
+}
+
 }  // namespace
+
+std::string kindFromCall(const std::string& callee) {
+    std::string last =
+        callee.substr(callee.find_last_of(':') == std::string::npos ? 0 : callee.find_last_of(':') + 1);
+    if (last == "createWithSpriteFrameName" || last == "setSpriteFrame" || last == "hasFrame" ||
+        callee == "SpriteFrameCache::instance")
+        return "frame";
+    if (last == "addImage" || last == "addImageAsync" || callee == "Sprite::create" ||
+        callee == "vx::Sprite::create")
+        return "file";
+    if (last == "addSheet") return "sheet";
+    return "";
+}
 
 bool hasAssetExtension(const std::string& s) {
     for (const char* e : {".png", ".plist", ".json", ".fnt", ".mp3", ".ttf"})
@@ -81,6 +108,7 @@ std::vector<CodeName> scanText(const std::string& t, const std::string& file) {
             n.joined = prevSignificant(t, start) == '+' || nextSignificant(t, i + 1) == '+' || s[0] == '.' ||
                        s[0] == '_';
             n.format = s.find('%') != std::string::npos;
+            n.callee = calleeBefore(t, start);
             out.push_back(n);
         }
     }

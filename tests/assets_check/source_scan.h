@@ -12,7 +12,12 @@ struct CodeName {
     std::string where;    // file:line, relative to the source root
     bool joined = false;  // a piece joined to others with '+': part of a built name
     bool format = false;  // holds a %d / %s conversion
+    std::string callee;   // the call it is the first argument of ("Sprite::create", "addSheet", ...)
 };
+
+// The kind a call gives its first argument: "frame" for the sprite-frame lookups,
+// "file" for pictures loaded by file, "sheet", or "" when the call does not tell.
+std::string kindFromCall(const std::string& callee);
 
 // String literals of one C++ text (escapes kept as written; comments, character
 // literals and raw strings skipped over).
