@@ -72,8 +72,8 @@ void addRequired(World& w) {
     }
 }
 
-// Level buttons show "levelBack" + type for each type the map data gives, other
-// than the boss (100) and small-boss (3) levels, which have pictures of their own.
+// Level buttons show the frame "levelBack" + type for each type the map data gives;
+// the boss level (100) has a picture of its own.
 void addLevelBackTypes(World& w) {
     for (int chapter = 1; chapter <= 3; ++chapter) {
         std::string path = w.check->fullPath("data" + std::to_string(chapter) + "/levelData");
@@ -84,8 +84,8 @@ void addLevelBackTypes(World& w) {
         if (!in || !Json::parseFromStream(b, in, &root, &errs) || !root["levelData"].isArray()) continue;
         for (const Json::Value& level : root["levelData"]) {
             int type = level["type"].isInt() ? level["type"].asInt() : -1;
-            if (type != 3 && type != 100)
-                w.names.push_back({"any", "levelBack" + std::to_string(type) + ".png",
+            if (type != 100)
+                w.names.push_back({"frame", "levelBack" + std::to_string(type) + ".png",
                                    "Part 7.3 level button of type " + std::to_string(type), false});
         }
     }
@@ -161,6 +161,16 @@ TEST_F(AssetCheckTest, RegistryReadsCleanly) {
     EXPECT_TRUE(errors.empty()) << errors;
     EXPECT_GT(w.reg.names.size(), 300u);
     EXPECT_GT(w.code.size(), 20u) << "the scan of the game's sources found almost nothing";
+
+    // The builders read what is missing in assets/missing-assets.txt: it names every one.
+    std::set<std::string> listed;
+    std::ifstream in(kSourceRoot + "/assets/missing-assets.txt");
+    for (std::string line; std::getline(in, line);) {
+        std::string first;
+        if (std::istringstream(line) >> first && first[0] != '#') listed.insert(first);
+    }
+    for (const std::string& name : w.pendingNames)
+        EXPECT_TRUE(listed.count(name)) << name << " is not yet built but missing-assets.txt does not say so";
 }
 
 TEST_F(AssetCheckTest, SheetsLoadWithTheirTextures) {
