@@ -103,7 +103,7 @@ World& world() {
     w.check = std::make_unique<ac::AssetCheck>(kAssetRoot, w.reg.paths);
 
     std::set<std::string> ignored(w.reg.ignored.begin(), w.reg.ignored.end());
-    std::map<std::string, std::string> kindOf;  // the registry's word on a name wins
+    std::map<std::string, std::string> kindOf;  // the registry's word on a name
     for (const AssetName& n : w.reg.names) {
         kindOf.emplace(n.name, n.kind);
         if (n.pending) w.pendingNames.insert(n.name);
@@ -111,9 +111,13 @@ World& world() {
     std::vector<AssetName> all = w.reg.names;
     for (const ac::CodeName& c : w.code) {
         if (c.joined || c.format || ignored.count(c.text)) continue;
-        auto k = kindOf.find(c.text);
-        all.push_back(
-            {k != kindOf.end() ? k->second : ac::kindFromExtension(c.text), c.text, c.where, false});
+        // How the code loads it decides; else the registry's word; else the extension.
+        std::string kind = ac::kindFromCall(c.callee);
+        if (kind.empty()) {
+            auto k = kindOf.find(c.text);
+            kind = k != kindOf.end() ? k->second : ac::kindFromExtension(c.text);
+        }
+        all.push_back({kind, c.text, c.where, false});
     }
     w.names = all;
     addRequired(w);
