@@ -37,6 +37,8 @@ bool GameContentLayer::init(GameMap* map, Grid* grid, LevelDelegate* level) {
     MapSize size = map->getSize();
     setContentSize({BoardPieces::kCellSize * size.width + kFrameWidth,
                     BoardPieces::kCellSize * size.height + kFrameHeight});
+    // The board is placed by its centre, unlike a full-screen layer.
+    setIgnoreAnchorPointForPosition(false);
     setAnchorPoint({0.5f, 0.5f});
     setPosition(WinResolutionUtil::getPositionFromWin({395, 475}));
 

@@ -30,15 +30,33 @@ class Cascade : public BoardTest {
     }
 };
 
-std::vector<std::string> playInstant(const std::string& levelName, long seed, int count) {
+// Specials placed by hand before play: a row bird beside a column bird, a
+// super bird and a nine bird, so that the first moves set off combinations.
+void placeSpecials(GameMap& m) {
+    m.getNode({3, 3})->setEffectType(NodeEffectType::Row);
+    m.getNode({4, 3})->setEffectType(NodeEffectType::Col);
+    m.getNode({1, 1})->setNodeType(NodeType::SuperBird);
+    m.getNode({5, 5})->setEffectType(NodeEffectType::Nine);
+    m.getNode({5, 4})->setEffectType(NodeEffectType::Nine);
+}
+const BoardMoveList kComboMoves = {BoardMove::swap({3, 3}, {4, 3}), BoardMove::swap({1, 1}, {1, 2}),
+                                   BoardMove::swap({5, 5}, {5, 4})};
+
+std::vector<std::string> playInstant(const std::string& levelName, long seed, int count,
+                                     bool specials = false) {
     vx::RefPtr<GameMap> m = loadLevel(levelName, seed);
+    if (specials) placeSpecials(*m);
     BoardResolver resolver(m.get());
     resolver.startPlay();
     std::vector<std::string> boards;
     for (int i = 0; i < count; ++i) {
-        BoardMoveList moves = m->getValidSwaps();
-        if (moves.empty()) break;
-        resolver.play(moves.front());
+        BoardMove move = specials && i < static_cast<int>(kComboMoves.size()) ? kComboMoves[i] : BoardMove{};
+        if (move.a == move.b) {
+            BoardMoveList moves = m->getValidSwaps();
+            if (moves.empty()) break;
+            move = moves.front();
+        }
+        resolver.play(move);
         boards.push_back(snapshot(*m));
     }
     return boards;
@@ -53,6 +71,45 @@ TEST_F(Cascade, AnimatedGameEndsInTheInstantResolversBoard) {
         board->removeFromParent();
         board = nullptr;
         std::vector<std::string> instant = playInstant("target_7x7.json", seed, 6);
+        ASSERT_EQ(instant.size(), animated.size());
+        for (size_t i = 0; i < animated.size(); ++i)
+            EXPECT_EQ(animated[i], instant[i]) << "after move " << i + 1;
+    }
+}
+
+TEST_F(Cascade, CombinationsOfSpecialsMatchTheInstantResolver) {
+    for (bool assets : {false, true}) {
+        SCOPED_TRACE(assets);
+        if (assets && !useBuiltAssets()) continue;
+        vx::RefPtr<GameMap> m = loadLevel("target_7x7.json", 21);
+        placeSpecials(*m);
+        map = m;
+        grid = Grid::create(map->getSize(), 21, GridAlignType::Origin, {0, 0});
+        level = std::make_unique<StandInLevel>(map.get());
+        level->layer = scene.get();
+        board = GameContentLayer::create(map.get(), grid.get(), level.get());
+        scene->addChild(board.get(), 2);
+        driver.frames(1);
+        if (assets) {
+            EXPECT_NE(map->getNode({3, 3})->getAaRowArrow(), nullptr);
+            EXPECT_NE(map->getNode({4, 3})->getAaColArrow(), nullptr);
+            EXPECT_NE(map->getNode({5, 5})->getAaNineBack(), nullptr);
+        }
+        std::vector<std::string> animated;
+        for (int i = 0; i < 5; ++i) {
+            BoardMove mv = i < static_cast<int>(kComboMoves.size()) ? kComboMoves[i] : firstValidSwap();
+            ASSERT_NE(mv.a, mv.b);
+            driver.tap(at(mv.a.x, mv.a.y));
+            driver.tap(at(mv.b.x, mv.b.y));
+            settle();
+            EXPECT_TRUE(board->isCanTouch()) << "move " << i;
+            EXPECT_TRUE(bodiesMatchModel()) << "move " << i;
+            animated.push_back(snapshot(*map));
+        }
+        EXPECT_EQ(level->delLineCalls, 5);
+        board->removeFromParent();
+        board = nullptr;
+        std::vector<std::string> instant = playInstant("target_7x7.json", 21, 5, true);
         ASSERT_EQ(instant.size(), animated.size());
         for (size_t i = 0; i < animated.size(); ++i)
             EXPECT_EQ(animated[i], instant[i]) << "after move " << i + 1;

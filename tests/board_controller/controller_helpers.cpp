@@ -66,6 +66,7 @@ void BoardTest::TearDown() {
     board = nullptr;
     scene = nullptr;
     vx::Director::instance().reset();
+    vx::Director::instance().setContentScaleFactor(1.0f);
     vx::SpriteFrameCache::instance().removeAll();
     vx::Files::instance().setSearchPaths({});
     vx::Files::instance().setAssetRoot("");
@@ -76,6 +77,8 @@ void BoardTest::TearDown() {
 bool BoardTest::useBuiltAssets() {
     std::string root = builtAssetRoot();
     if (root.empty()) return false;
+    // The built pictures are drawn for two pixels per point, as the game runs.
+    vx::Director::instance().setContentScaleFactor(2.0f);
     auto& files = vx::Files::instance();
     files.setAssetRoot(root);
     std::vector<std::string> paths = WinResolutionUtil::searchPathList(vt::makeTempDir("data") + "/");

@@ -18,6 +18,11 @@ TEST_F(Layout, LayerIsSizedByTheBoardAndPlacedOnTheCanvas) {
     vx::Vec2 want = WinResolutionUtil::getPositionFromWin({395, 475});
     EXPECT_FLOAT_EQ(board->getPosition().x, want.x);
     EXPECT_FLOAT_EQ(board->getPosition().y, want.y);
+    // Placed by its centre: the board's middle is at that point on screen.
+    vx::Vec2 middle =
+        board->convertToWorldSpace({board->getContentSize().width / 2, board->getContentSize().height / 2});
+    EXPECT_NEAR(middle.x, want.x, 0.01f);
+    EXPECT_NEAR(middle.y, want.y, 0.01f);
     ASSERT_NE(board->getTilesLayer(), nullptr);
     EXPECT_EQ(board->getTilesLayer()->getParent(), board.get());
     EXPECT_EQ(board->getTilesLayer()->getLocalZOrder(), 1);
