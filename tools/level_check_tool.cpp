@@ -53,6 +53,10 @@ void staticChecks(const Json::Value& root, const GameMap& map, std::vector<std::
                 problems.push_back(vx::format("unknown floor string in row %u, column %u", r, c));
 
     const MapSize size = map.getSize();
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
+            if (!GameMap::isTileCanStand(map.getTile({x, y})) && map.getNode({x, y})->getNodeType() != NodeType::Empty)
+                problems.push_back(vx::format("a piece stands on the hole or stone at (%d, %d)", x, y));
     auto onBoard = [&](int x, int y) { return x >= 0 && y >= 0 && x < size.width && y < size.height; };
     if (map.getMapType() == MapType::Target || map.getMapType() == MapType::SludgeTarget ||
         map.getMapType() == MapType::GuardTarget) {
