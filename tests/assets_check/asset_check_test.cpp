@@ -86,7 +86,7 @@ void addLevelBackTypes(World& w) {
             int type = level["type"].isInt() ? level["type"].asInt() : -1;
             if (type != 100)
                 w.names.push_back({"frame", "levelBack" + std::to_string(type) + ".png",
-                                   "Part 7.3 level button of type " + std::to_string(type), false});
+                                   "level map button of a level of type " + std::to_string(type), false});
         }
     }
 }
