@@ -271,6 +271,9 @@ TEST_F(AssetCheckTest, EveryNameBuiltInTheCodeHasARegistryPattern) {
         bool covered = false;
         for (const std::string& t : w.reg.templates)
             covered = covered || ac::templateCovers(t, c.text, c.format);
+        // "/smallBg.png" of "level" + N + "/smallBg.png" is a piece of an expanded name.
+        for (const std::string& n : w.reg.builtNames)
+            covered = covered || (!c.format && n.find(c.text) != std::string::npos);
         if (!covered) problems.push_back({"\"" + c.text + "\" at " + c.where});
     }
     report("patterns", problems);

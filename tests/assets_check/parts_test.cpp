@@ -98,3 +98,27 @@ TEST(AssetCheckOnAFixture, CatchesMissingTagsBadFilesAndCollectsLayerNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AssetRegistry, ReadsEveryKindOfEntry) {
+    ac::Registry reg = ac::loadRegistry(vt::fixture("assets_check/registry.txt"));
+    EXPECT_EQ(reg.paths, (std::vector<std::string>{"iphone-hd/main/"}));
+    std::vector<std::string> names;
+    for (const ac::AssetName& n : reg.names)
+        names.push_back(n.kind + " " + n.name + (n.pending ? " later" : ""));
+    // The downloaded file is known by its pattern but not looked for in the tree.
+    EXPECT_EQ(names, (std::vector<std::string>{"any level1/smallBg.png", "any level1/smallBg2.png",
+                                               "any level2/smallBg.png", "any level2/smallBg2.png",
+                                               "doc later.json later"}));
+    EXPECT_EQ(reg.templates.size(), 3u);
+    EXPECT_EQ(reg.builtNames.size(), 4u);
+    EXPECT_EQ(reg.glyphs["buyprices.fnt"], U"0x×");
+    EXPECT_EQ(reg.glyphNotes["buyprices.fnt"], "prices");
+    EXPECT_EQ(reg.ignored, (std::vector<std::string>{"no-asset.png"}));
+    ASSERT_EQ(reg.errors.size(), 1u);
+    EXPECT_NE(reg.errors[0].find("\"N\" is not VAR=VALUES"), std::string::npos) << reg.errors[0];
+    EXPECT_FALSE(ac::loadRegistry(vt::fixture("assets_check/absent.txt")).errors.empty());
+}
+
+}  // namespace

@@ -15,8 +15,8 @@ std::string trim(const std::string& s) {
 }
 
 bool isKind(const std::string& k) {
-    static const char* kinds[] = {"any",  "frame", "file", "sheet", "particle",
-                                  "font", "sound", "doc",  "data",  "level"};
+    static const char* kinds[] = {"any",   "frame", "file", "sheet", "particle", "font",
+                                  "sound", "doc",   "data", "level", "download"};
     for (const char* x : kinds)
         if (k == x) return true;
     return false;
@@ -155,6 +155,11 @@ Registry loadRegistry(const std::string& path) {
             }
             if (!ok) continue;
             reg.templates.push_back(name);
+            if (!vars.empty()) {
+                std::vector<std::string> built = expandTemplate(name, vars);
+                reg.builtNames.insert(reg.builtNames.end(), built.begin(), built.end());
+            }
+            if (head == "download") continue;  // never in the built tree
             for (const std::string& n : expandTemplate(name, vars)) {
                 if (n.find('{') != std::string::npos) {
                     reg.errors.push_back(where + ": " + n + " keeps a placeholder with no values");

@@ -18,6 +18,7 @@ struct AssetName {
 struct Registry {
     std::vector<std::string> paths;
     std::vector<AssetName> names;                  // patterns already expanded
+    std::vector<std::string> builtNames;           // every name a template with placeholders gives
     std::vector<std::string> templates;            // the entries as written, placeholders kept
     std::map<std::string, std::u32string> glyphs;  // font -> characters its labels show
     std::map<std::string, std::string> glyphNotes;
@@ -33,7 +34,7 @@ std::vector<std::string> expandValues(const std::string& spec);
 // Every name the template gives over the product of its variables' values.
 std::vector<std::string> expandTemplate(const std::string& tmpl,
                                         const std::map<std::string, std::vector<std::string>>& vars);
-// True when `pattern` (a format string with %d / %s, or a piece joined with "+")
+// True when `piece` (a format string with %d / %s, or a piece joined with "+")
 // is covered by a registry template.
 bool templateCovers(const std::string& tmpl, const std::string& piece, bool isFormat);
 
