@@ -56,8 +56,12 @@ GameContentLayer::~GameContentLayer() {
         map_->setBoardEvents(nullptr);
         map_->setLevelDelegate(nullptr);
     }
-    for (auto& e : effects_) e->stopDefaultAction();
-    for (auto& s : symbols_) s->stopDefaultAction();
+    // Markers on the level's layer stay behind unless taken off.
+    for (auto* list : {&effects_, &symbols_})
+        for (auto& object : *list) {
+            object->stopDefaultAction();
+            if (vx::Node* root = object->getRootNode()) root->removeFromParent();
+        }
 }
 
 vx::Node* GameContentLayer::levelLayer() {

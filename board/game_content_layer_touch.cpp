@@ -116,10 +116,10 @@ void GameContentLayer::touchOverClearNode() {
         runChangeNodeAction(
             a.get(), b.get(),
             [this, a, b] {
-                if (map_->useDiamondItemChange(a.get(), b.get())) level_->useDiamondItemStock(3);
+                // The model lowers the stock and disarms the tool.
+                map_->useDiamondItemChange(a.get(), b.get());
                 isSwapping_ = false;
                 checkAndCleanMap(false);
-                level_->cancelUseDiamondItem();
             },
             false);
         return;
@@ -209,36 +209,38 @@ void GameContentLayer::comboClearCB(SwapKind kind, GameNode* a, GameNode* b) {
     continueCascade(map_->commitClear(cascade_));
 }
 
+// The model applies the tool, lowers its stock and disarms it; the board
+// plays its effect and carries on as after a move.
 void GameContentLayer::applyTool(int type, GameNode* node) {
-    bool used = false;
-    bool cleared = false;
+    if (!node || node->getNodeType() == NodeType::Empty) return;
+    toolApplied_ = true;
+    const MapCoordinate at = node->getMapPosition();
+    ScanOutcome next = ScanOutcome::Rest;
     switch (type) {
         case 1:
-            toolApplied_ = true;
             map_->useDiamondItemHammer(node);
-            playEffect("hammer.json", node->getMapPosition(), 8);
-            used = cleared = true;
+            playEffect("hammer.json", at, 8);
+            next = map_->commitClear(cascade_);
             break;
         case 2:
-            toolApplied_ = true;
             map_->useDiamondItemNine(node);
-            playEffect("nineBoom.json", node->getMapPosition(), 8);
-            used = cleared = true;
+            playEffect("nineBoom.json", at, 8);
+            next = map_->commitClear(cascade_);
             break;
         case 4:
-            toolApplied_ = true;
-            used = map_->useDiamondItemSuper(node);
-            if (used) playEffect("superBirdChange.json", node->getMapPosition(), 8);
+            if (!map_->useDiamondItemSuper(node)) {
+                toolApplied_ = false;
+                return;
+            }
+            playEffect("superBirdChange.json", at, 8);
+            next = map_->checkAndCleanMap(cascade_, false);
             break;
         default:
+            toolApplied_ = false;
             return;
     }
-    if (used) level_->useDiamondItemStock(type);
-    level_->cancelUseDiamondItem();
     toolApplied_ = false;
-    if (!used) return;
-    // The hammer and the blast have cleared already; the super bird is scanned like a move.
-    continueCascade(cleared ? map_->commitClear(cascade_) : map_->checkAndCleanMap(cascade_, false));
+    continueCascade(next);
 }
 
 void GameContentLayer::restartIdleTimer() {

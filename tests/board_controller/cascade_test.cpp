@@ -30,17 +30,20 @@ class Cascade : public BoardTest {
     }
 };
 
-// Specials placed by hand before play: a row bird beside a column bird, a
-// super bird and a nine bird, so that the first moves set off combinations.
+// Specials placed by hand before play, where the blasts before them leave
+// them standing: a row bird beside a column bird, two nine birds, a super
+// bird; the first three moves set them off in pairs.
 void placeSpecials(GameMap& m) {
     m.getNode({3, 3})->setEffectType(NodeEffectType::Row);
     m.getNode({4, 3})->setEffectType(NodeEffectType::Col);
-    m.getNode({1, 1})->setNodeType(NodeType::SuperBird);
-    m.getNode({5, 5})->setEffectType(NodeEffectType::Nine);
-    m.getNode({5, 4})->setEffectType(NodeEffectType::Nine);
+    m.getNode({0, 0})->setEffectType(NodeEffectType::Nine);
+    m.getNode({0, 1})->setEffectType(NodeEffectType::Nine);
+    m.getNode({6, 0})->setNodeType(NodeType::SuperBird);
 }
-const BoardMoveList kComboMoves = {BoardMove::swap({3, 3}, {4, 3}), BoardMove::swap({1, 1}, {1, 2}),
-                                   BoardMove::swap({5, 5}, {5, 4})};
+const BoardMoveList kComboMoves = {BoardMove::swap({3, 3}, {4, 3}), BoardMove::swap({0, 0}, {0, 1}),
+                                   BoardMove::swap({6, 0}, {6, 1})};
+const std::vector<SwapKind> kComboKinds = {SwapKind::RowAndCol, SwapKind::NineAndNine,
+                                           SwapKind::SuperAndBird};
 
 std::vector<std::string> playInstant(const std::string& levelName, long seed, int count,
                                      bool specials = false) {
@@ -63,14 +66,22 @@ std::vector<std::string> playInstant(const std::string& levelName, long seed, in
 }
 
 TEST_F(Cascade, AnimatedGameEndsInTheInstantResolversBoard) {
-    for (long seed : {3L, 17L}) {
-        SCOPED_TRACE(seed);
-        open("target_7x7.json", seed);
-        std::vector<std::string> animated = playAnimated(6);
-        ASSERT_EQ(animated.size(), 6u);
+    // Plain birds; then guards that move after every swap, mus, ice, sludge,
+    // stone, a hole and a portal.
+    struct Case {
+        const char* level;
+        long seed;
+        int moves;
+    };
+    for (const Case& c : {Case{"target_7x7.json", 3, 6}, Case{"target_7x7.json", 17, 6},
+                          Case{"mixed_6x6.json", 2, 6}, Case{"mixed_6x6.json", 8, 6}}) {
+        SCOPED_TRACE(std::string(c.level) + " seed " + std::to_string(c.seed));
+        open(c.level, c.seed);
+        std::vector<std::string> animated = playAnimated(c.moves);
+        ASSERT_EQ(animated.size(), static_cast<size_t>(c.moves));
         board->removeFromParent();
         board = nullptr;
-        std::vector<std::string> instant = playInstant("target_7x7.json", seed, 6);
+        std::vector<std::string> instant = playInstant(c.level, c.seed, c.moves);
         ASSERT_EQ(instant.size(), animated.size());
         for (size_t i = 0; i < animated.size(); ++i)
             EXPECT_EQ(animated[i], instant[i]) << "after move " << i + 1;
@@ -93,12 +104,16 @@ TEST_F(Cascade, CombinationsOfSpecialsMatchTheInstantResolver) {
         if (assets) {
             EXPECT_NE(map->getNode({3, 3})->getAaRowArrow(), nullptr);
             EXPECT_NE(map->getNode({4, 3})->getAaColArrow(), nullptr);
-            EXPECT_NE(map->getNode({5, 5})->getAaNineBack(), nullptr);
+            EXPECT_NE(map->getNode({0, 0})->getAaNineBack(), nullptr);
         }
         std::vector<std::string> animated;
         for (int i = 0; i < 5; ++i) {
             BoardMove mv = i < static_cast<int>(kComboMoves.size()) ? kComboMoves[i] : firstValidSwap();
             ASSERT_NE(mv.a, mv.b);
+            if (i < static_cast<int>(kComboKinds.size())) {
+                EXPECT_EQ(map->getSwapKind(map->getNode(mv.a), map->getNode(mv.b)), kComboKinds[i])
+                    << "move " << i;
+            }
             driver.tap(at(mv.a.x, mv.a.y));
             driver.tap(at(mv.b.x, mv.b.y));
             settle();

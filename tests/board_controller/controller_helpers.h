@@ -31,6 +31,9 @@ class StandInLevel : public InstantLevel {
     void gameWin() override { ++wins; }
     void gameFail() override { ++fails; }
     vx::Node* getLevelLayer() const override { return layer; }
+    int getDiamondItemUseingType() const override { return tool; }
+    void useDiamondItemStock(int type) override { toolsUsed.push_back(type); }
+    void cancelUseDiamondItem() override { tool = 0; }
 
     int delLineCalls = 0;
     int praised = 0;
@@ -38,6 +41,8 @@ class StandInLevel : public InstantLevel {
     int wins = 0;
     int fails = 0;
     vx::Node* layer = nullptr;
+    int tool = 0;  // the diamond tool armed on the HUD
+    std::vector<int> toolsUsed;
 };
 
 // The text of a fixture level of this suite.

@@ -38,8 +38,9 @@ TEST_F(Layout, EveryPieceGetsABodyAtItsCellAndZOrder) {
         MapCoordinate cell;
         int z;
     };
-    for (const Case& c : {Case{{1, 4}, 3} /* mus */, Case{{3, 4}, 3} /* guard */,
-                          Case{{0, 0}, 4} /* iced bird */, Case{{2, 2}, 4} /* bird */}) {
+    for (const Case& c :
+         {Case{{1, 4}, 3} /* mus */, Case{{3, 4}, 3} /* guard */, Case{{0, 4}, 3} /* moving guard */,
+          Case{{0, 0}, 4} /* iced bird */, Case{{2, 2}, 4} /* bird */}) {
         GameNode* n = map->getNode(c.cell);
         ASSERT_TRUE(n && n->getBody()) << c.cell.x << "," << c.cell.y;
         EXPECT_EQ(n->getBody()->getLocalZOrder(), c.z) << c.cell.x << "," << c.cell.y;
@@ -52,11 +53,11 @@ TEST_F(Layout, EveryPieceGetsABodyAtItsCellAndZOrder) {
 TEST_F(Layout, PortalMouthsGetTheirClippingNodes) {
     open("mixed_6x6.json");
     // Tag x * 100 + y + 1000; the stencil sits on the cell past the mouth.
-    auto* enter = dynamic_cast<vx::ClippingNode*>(board->getChildByTag(4 * 100 + 1 + 1000));
-    auto* exit = dynamic_cast<vx::ClippingNode*>(board->getChildByTag(4 * 100 + 5 + 1000));
+    auto* enter = dynamic_cast<vx::ClippingNode*>(board->getChildByTag(1 * 100 + 1 + 1000));
+    auto* exit = dynamic_cast<vx::ClippingNode*>(board->getChildByTag(4 * 100 + 4 + 1000));
     ASSERT_TRUE(enter && exit);
-    EXPECT_EQ(enter->getStencil()->getPosition(), grid->layerPositionFromMapCoordinate({4, 0}));
-    EXPECT_EQ(exit->getStencil()->getPosition(), grid->layerPositionFromMapCoordinate({4, 6}));
+    EXPECT_EQ(enter->getStencil()->getPosition(), grid->layerPositionFromMapCoordinate({1, 0}));
+    EXPECT_EQ(exit->getStencil()->getPosition(), grid->layerPositionFromMapCoordinate({4, 5}));
 }
 
 TEST_F(Layout, BuiltAssetsGivePicturesCoversFloorAndMarkers) {
