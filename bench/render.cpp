@@ -44,6 +44,10 @@ uint8_t disc(float x, float y, float cx, float cy, float r) {
 struct Scene {
     vx::RefPtr<vx::Texture> background, birds, panel, glow, glyphs;
     vx::DrawList list;
+    // The same quads split by kind, to see where a frame's time goes.
+    static constexpr const char* kLayerNames[5] = {"background", "birds", "panels", "particles", "glyphs"};
+    vx::DrawList layers[5];
+    int layer = 0;
     // For the SDL baseline: pixel-space placement of each quad.
     struct Placed {
         vx::Texture* tex;
@@ -67,6 +71,7 @@ struct Scene {
         q.transform = vx::Affine{c, s, -s, c, cx, cy} * vx::Affine::translation(-w / 2, -h / 2);
         q.color = color;
         q.blend = blend;
+        layers[layer].addQuad(q);
         list.addQuad(q);
         placed.push_back({tex, src, rotated, cx * kScale, kH - cy * kScale, w * kScale, h * kScale, -degrees,
                           color, blend});
@@ -106,6 +111,7 @@ Scene& scene() {
                 vx::BlendMode::Normal);
         vx::Rand48 rng;
         rng.seed(42);
+        sc->layer = 1;
         for (int i = 0; i < 81; ++i) {
             int kind = int(rng.next() % 6);
             bool rotated = kind >= 3;
@@ -117,9 +123,11 @@ Scene& scene() {
             sc->add(sc->birds.get(), src, rotated, cx, cy, 42 * s, 42 * s, angle, white,
                     vx::BlendMode::Normal);
         }
+        sc->layer = 2;
         for (int i = 0; i < 20; ++i)
             sc->add(sc->panel.get(), vx::Rect(0, 0, 200, 120), false, 55 + (i % 4) * 70.0f,
                     30 + (i / 4) * 90.0f, 100, 60, 0, {255, 255, 255, 255}, vx::BlendMode::Normal);
+        sc->layer = 3;
         for (int i = 0; i < 100; ++i) {
             float s = 0.5f + float(rng.next() % 100) / 66;
             vx::Color4B tint{uint8_t(150 + rng.next() % 100), uint8_t(100 + rng.next() % 150), 80,
@@ -128,6 +136,7 @@ Scene& scene() {
                     float(rng.next() % 480), 16 * s, 16 * s, float(rng.next() % 360), tint,
                     vx::BlendMode::Additive);
         }
+        sc->layer = 4;
         if (vx::Texture* g = sc->glyphs.get()) {
             float cell = float(g->width()) / 36;
             for (int i = 0; i < 120; ++i) {
@@ -177,6 +186,23 @@ void BM_VexaFramePlainLoops(benchmark::State& state) {
     runVexa(state, false);
 }
 BENCHMARK(BM_VexaFramePlainLoops)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One kind of quad at a time, drawn over the finished frame.
+void BM_VexaLayer(benchmark::State& state) {
+    Scene& sc = scene();
+    const vx::DrawList& layer = sc.layers[state.range(0)];
+    vx::Framebuffer fb(kW, kH);
+    vx::Rasterizer r;
+    const vx::Affine d2p{kScale, 0, 0, -kScale, 0, float(kH)};
+    r.draw(sc.list, d2p, fb);
+    for (auto _ : state) {
+        r.draw(layer, d2p, fb);
+        benchmark::DoNotOptimize(fb.pixels());
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(Scene::kLayerNames[state.range(0)]);
+}
+BENCHMARK(BM_VexaLayer)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 #if BENCH_SDL
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstring>
+
+#include "engine/render/span_avx2.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -14,10 +17,20 @@
 namespace vx::span {
 namespace {
 
-std::atomic<bool> g_simd{VX_HAVE_SSE2 != 0};
+SimdLevel bestLevel() {
+    static const SimdLevel best = !VX_HAVE_SSE2       ? SimdLevel::Plain
+                                  : avx2::available() ? SimdLevel::Avx2
+                                                      : SimdLevel::Sse2;
+    return best;
+}
+
+std::atomic<SimdLevel> g_level{bestLevel()};
 
 inline bool useSimd() {
-    return VX_HAVE_SSE2 && g_simd.load(std::memory_order_relaxed);
+    return VX_HAVE_SSE2 && g_level.load(std::memory_order_relaxed) != SimdLevel::Plain;
+}
+inline bool useAvx2() {
+    return g_level.load(std::memory_order_relaxed) == SimdLevel::Avx2;
 }
 
 inline uint32_t div255(uint32_t t) {  // t = x * y for 8-bit x, y: rounded t / 255
@@ -138,15 +151,87 @@ inline void bilinearPair(uint32_t* out, const uint32_t* a0, const uint32_t* a1, 
     _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(m, zero));
 }
 
+// (p × (256 − w) + q × w + 128) / 256 in 16-bit lanes, written as p × 256 +
+// (q − p) × w: the true value stays below 65536, so wrapping products give it exactly.
+inline __m128i lerp16(__m128i p, __m128i q, __m128i w) {
+    __m128i t = _mm_add_epi16(_mm_slli_epi16(p, 8), _mm_mullo_epi16(_mm_sub_epi16(q, p), w));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_set1_epi16(128)), 8);
+}
+
+// Two neighbouring texels of two pixels: [a, a+1, b, b+1].
+inline __m128i texelPairs(const uint32_t* a, const uint32_t* b) {
+    __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a));
+    return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(lo), reinterpret_cast<const double*>(b)));
+}
+
+// Four bilinear pixels a step from 16.16 position (u, v), for a run whose taps
+// lie inside the clamp rectangle, with texel rows and strides below 32768 (the
+// row offset is a 16-bit multiply). Returns how many pixels it did.
+int bilinearInside4(uint32_t* out, int n, const Walk& w, uint32_t u, uint32_t v) {
+    const __m128i zero = _mm_setzero_si128(), lowByte = _mm_set1_epi32(255),
+                  stride = _mm_set1_epi32(w.stride);
+    const uint32_t du = uint32_t(w.du), dv = uint32_t(w.dv);
+    // Tap positions are half a texel up and left of the sample point.
+    u -= 0x8000u;
+    v -= 0x8000u;
+    __m128i uu = _mm_set_epi32(int(u + 3 * du), int(u + 2 * du), int(u + du), int(u));
+    __m128i vv = _mm_set_epi32(int(v + 3 * dv), int(v + 2 * dv), int(v + dv), int(v));
+    const __m128i du4 = _mm_set1_epi32(int(4 * du)), dv4 = _mm_set1_epi32(int(4 * dv));
+    const uint32_t* t = w.texels;
+    const ptrdiff_t s = w.stride;
+    alignas(16) int32_t o[4];
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i x = _mm_srai_epi32(uu, 16), y = _mm_srai_epi32(vv, 16);
+        _mm_store_si128(reinterpret_cast<__m128i*>(o), _mm_add_epi32(_mm_madd_epi16(y, stride), x));
+        // Each pixel's weight in both halves of a 32-bit lane, spread over its
+        // four channels by one 32-bit shuffle.
+        __m128i wx = _mm_and_si128(_mm_srli_epi32(uu, 8), lowByte),
+                wy = _mm_and_si128(_mm_srli_epi32(vv, 8), lowByte);
+        wx = _mm_packs_epi32(wx, wx);
+        wy = _mm_packs_epi32(wy, wy);
+        wx = _mm_unpacklo_epi16(wx, wx);
+        wy = _mm_unpacklo_epi16(wy, wy);
+        __m128i top01 = texelPairs(t + o[0], t + o[1]), bot01 = texelPairs(t + o[0] + s, t + o[1] + s);
+        __m128i top23 = texelPairs(t + o[2], t + o[3]), bot23 = texelPairs(t + o[2] + s, t + o[3] + s);
+        // Down the columns first, then across, rounding at each step.
+        __m128i c0 = lerp16(_mm_unpacklo_epi8(top01, zero), _mm_unpacklo_epi8(bot01, zero),
+                            _mm_shuffle_epi32(wy, 0x00));
+        __m128i c1 = lerp16(_mm_unpackhi_epi8(top01, zero), _mm_unpackhi_epi8(bot01, zero),
+                            _mm_shuffle_epi32(wy, 0x55));
+        __m128i c2 = lerp16(_mm_unpacklo_epi8(top23, zero), _mm_unpacklo_epi8(bot23, zero),
+                            _mm_shuffle_epi32(wy, 0xAA));
+        __m128i c3 = lerp16(_mm_unpackhi_epi8(top23, zero), _mm_unpackhi_epi8(bot23, zero),
+                            _mm_shuffle_epi32(wy, 0xFF));
+        __m128i m01 =
+            lerp16(_mm_unpacklo_epi64(c0, c1), _mm_unpackhi_epi64(c0, c1), _mm_shuffle_epi32(wx, 0x50));
+        __m128i m23 =
+            lerp16(_mm_unpacklo_epi64(c2, c3), _mm_unpackhi_epi64(c2, c3), _mm_shuffle_epi32(wx, 0xFA));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(m01, m23));
+        uu = _mm_add_epi32(uu, du4);
+        vv = _mm_add_epi32(vv, dv4);
+    }
+    return i;
+}
+
 #endif
 
 }  // namespace
 
 bool setSimd(bool on) {
-    return g_simd.exchange(on && VX_HAVE_SSE2);
+    return setSimdLevel(on ? SimdLevel::Avx2 : SimdLevel::Plain) != SimdLevel::Plain;
 }
 bool simdEnabled() {
     return useSimd();
+}
+SimdLevel setSimdLevel(SimdLevel level) {
+    return g_level.exchange(std::min(level, bestLevel()));
+}
+SimdLevel simdLevel() {
+    return g_level.load(std::memory_order_relaxed);
+}
+SimdLevel bestSimdLevel() {
+    return bestLevel();
 }
 
 namespace {
@@ -245,6 +330,15 @@ void sampleBilinear(uint32_t* out, int n, const Walk& w) {
         for (; i < first; ++i, u += uint32_t(w.du), v += uint32_t(w.dv))
             out[i] = bilinearSimd(bilinearTaps(w, int32_t(u), int32_t(v)));
         const uint32_t du = uint32_t(w.du), dv = uint32_t(w.dv);
+        // Texel offsets computed in 32-bit lanes must fit them.
+        if (w.minX >= 0 && w.minY >= 0 && w.stride < 32768 && int64_t(w.maxY + 1) * w.stride < INT32_MAX) {
+            int done = useAvx2() ? avx2::bilinearInside(out + i, last - i, w, u, v) : 0;
+            done += bilinearInside4(out + i + done, last - i - done, w, u + uint32_t(done) * du,
+                                    v + uint32_t(done) * dv);
+            i += done;
+            u += uint32_t(done) * du;
+            v += uint32_t(done) * dv;
+        }
         for (; i + 2 <= last; i += 2, u += 2 * du, v += 2 * dv) {
             int32_t ua = int32_t(u - 0x8000u), va = int32_t(v - 0x8000u);
             int32_t ub = int32_t(u + du - 0x8000u), vb = int32_t(v + dv - 0x8000u);
@@ -265,6 +359,7 @@ void tint(uint32_t* out, const uint32_t* src, int n, Tint t) {
     int i = 0;
 #if VX_HAVE_SSE2
     if (useSimd()) {
+        if (useAvx2()) i = avx2::tint(out, src, n, t);
         const __m128i zero = _mm_setzero_si128();
         const __m128i f = _mm_set_epi16(short(t.a), short(t.b), short(t.g), short(t.r), short(t.a),
                                         short(t.b), short(t.g), short(t.r));
@@ -308,6 +403,7 @@ void blendOver(uint32_t* dst, const uint32_t* src, int n) {
     int i = 0;
 #if VX_HAVE_SSE2
     if (useSimd()) {
+        if (useAvx2()) i = avx2::blendOver(dst, src, n);
         const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(int(0xFF000000u));
         for (; i + 4 <= n; i += 4) {
             __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
@@ -334,6 +430,7 @@ void blendAdd(uint32_t* dst, const uint32_t* src, int n) {
     int i = 0;
 #if VX_HAVE_SSE2
     if (useSimd()) {
+        if (useAvx2()) i = avx2::blendAdd(dst, src, n);
         for (; i + 4 <= n; i += 4) {
             __m128i* d = reinterpret_cast<__m128i*>(dst + i);
             __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
@@ -353,6 +450,7 @@ void blendOverSolid(uint32_t* dst, uint32_t color, int n) {
     int i = 0;
 #if VX_HAVE_SSE2
     if (useSimd()) {
+        if (useAvx2()) i = avx2::blendOverSolid(dst, color, n);
         const __m128i s = _mm_set1_epi32(int(color));
         for (; i + 4 <= n; i += 4) {
             __m128i* d = reinterpret_cast<__m128i*>(dst + i);
@@ -367,6 +465,7 @@ void blendAddSolid(uint32_t* dst, uint32_t color, int n) {
     int i = 0;
 #if VX_HAVE_SSE2
     if (useSimd()) {
+        if (useAvx2()) i = avx2::blendAddSolid(dst, color, n);
         const __m128i s = _mm_set1_epi32(int(color));
         for (; i + 4 <= n; i += 4) {
             __m128i* d = reinterpret_cast<__m128i*>(dst + i);

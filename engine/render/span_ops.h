@@ -8,9 +8,19 @@
 namespace vx::span {
 
 // Turns the SSE2 loops on or off (off is the portable fallback; tests
-// compare the two). Returns the previous setting.
+// compare the two). On means the widest loops this CPU has. Returns the
+// previous setting.
 bool setSimd(bool on);
 bool simdEnabled();
+
+// The loops in use: plain, SSE2, or AVX2 (where the CPU has it, else SSE2).
+// All give the same pixels; tests compare them.
+enum class SimdLevel : uint8_t { Plain, Sse2, Avx2 };
+// Sets the widest loops allowed, capped at what this build and CPU have;
+// returns the previous level.
+SimdLevel setSimdLevel(SimdLevel level);
+SimdLevel simdLevel();
+SimdLevel bestSimdLevel();
 
 // A texture seen through a clamp rectangle (inclusive texel bounds), walked
 // along a row in 16.16 fixed point: texel (u, v), stepping (du, dv) per pixel.

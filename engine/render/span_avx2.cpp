@@ -1,0 +1,191 @@
+#include "engine/render/span_avx2.h"
+
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#define VX_HAVE_AVX2 1
+#include <immintrin.h>
+// Only these functions use AVX2; the rest of the program runs on any x86-64.
+#define VX_AVX2 __attribute__((target("avx2")))
+#else
+#define VX_HAVE_AVX2 0
+#endif
+
+namespace vx::span::avx2 {
+
+#if VX_HAVE_AVX2
+
+namespace {
+
+VX_AVX2 inline __m256i load(const uint32_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+VX_AVX2 inline void store(uint32_t* p, __m256i v) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+
+// t = x * y for 8-bit x, y in 16-bit lanes: rounded t / 255.
+VX_AVX2 inline __m256i div255(__m256i t) {
+    t = _mm256_add_epi16(t, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+// Premultiplied over for eight pixels: s + d × (255 − s.a) / 255, saturated.
+VX_AVX2 inline __m256i over8(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256(), k255 = _mm256_set1_epi16(255);
+    __m256i sLo = _mm256_unpacklo_epi8(s, zero), sHi = _mm256_unpackhi_epi8(s, zero);
+    __m256i aLo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sLo, 0xFF), 0xFF);
+    __m256i aHi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sHi, 0xFF), 0xFF);
+    __m256i dLo = _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(k255, aLo));
+    __m256i dHi = _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(k255, aHi));
+    return _mm256_adds_epu8(s, _mm256_packus_epi16(div255(dLo), div255(dHi)));
+}
+
+// (p × (256 − w) + q × w + 128) / 256 in 16-bit lanes, written as p × 256 +
+// (q − p) × w: the true value stays below 65536, so wrapping products give it exactly.
+VX_AVX2 inline __m256i lerp(__m256i p, __m256i q, __m256i w) {
+    __m256i t = _mm256_add_epi16(_mm256_slli_epi16(p, 8), _mm256_mullo_epi16(_mm256_sub_epi16(q, p), w));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_set1_epi16(128)), 8);
+}
+
+// Two neighbouring texels of two pixels: [a, a+1, b, b+1].
+VX_AVX2 inline __m128i pairs(const uint32_t* a, const uint32_t* b) {
+    __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a));
+    return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(lo), reinterpret_cast<const double*>(b)));
+}
+
+// Each pixel's 8-bit weight in both halves of a 32-bit lane, ready to spread
+// over one pixel's four 16-bit channels with a 32-bit shuffle.
+VX_AVX2 inline __m256i weights(__m256i f) {
+    __m256i w = _mm256_packs_epi32(f, f);
+    return _mm256_unpacklo_epi16(w, w);
+}
+
+}  // namespace
+
+VX_AVX2 static bool detect() {
+    return __builtin_cpu_supports("avx2");
+}
+
+bool available() {
+    static const bool yes = detect();
+    return yes;
+}
+
+VX_AVX2 int blendOver(uint32_t* dst, const uint32_t* src, int n) {
+    const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i s = load(src + i);
+        // Opaque runs are copies and clear runs leave the destination alone.
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alpha), alpha)) == -1)
+            store(dst + i, s);
+        else if (!_mm256_testz_si256(s, s))
+            store(dst + i, over8(s, load(dst + i)));
+    }
+    return i;
+}
+
+VX_AVX2 int blendAdd(uint32_t* dst, const uint32_t* src, int n) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8) store(dst + i, _mm256_adds_epu8(load(src + i), load(dst + i)));
+    return i;
+}
+
+VX_AVX2 int blendOverSolid(uint32_t* dst, uint32_t color, int n) {
+    const __m256i s = _mm256_set1_epi32(int(color));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) store(dst + i, over8(s, load(dst + i)));
+    return i;
+}
+
+VX_AVX2 int blendAddSolid(uint32_t* dst, uint32_t color, int n) {
+    const __m256i s = _mm256_set1_epi32(int(color));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) store(dst + i, _mm256_adds_epu8(s, load(dst + i)));
+    return i;
+}
+
+VX_AVX2 int tint(uint32_t* out, const uint32_t* src, int n, const Tint& t) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i f =
+        _mm256_set1_epi64x(int64_t(t.r) | int64_t(t.g) << 16 | int64_t(t.b) << 32 | int64_t(t.a) << 48);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i s = load(src + i);
+        __m256i lo = div255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), f));
+        __m256i hi = div255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), f));
+        store(out + i, _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+VX_AVX2 int bilinearInside(uint32_t* out, int n, const Walk& w, uint32_t u, uint32_t v) {
+    const __m256i zero = _mm256_setzero_si256(), lowByte = _mm256_set1_epi32(255);
+    const __m256i stride = _mm256_set1_epi32(w.stride), step = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    const uint32_t du = uint32_t(w.du), dv = uint32_t(w.dv);
+    // Tap positions are half a texel up and left of the sample point.
+    __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(int(u - 0x8000u)),
+                                  _mm256_mullo_epi32(step, _mm256_set1_epi32(int(du))));
+    __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(int(v - 0x8000u)),
+                                  _mm256_mullo_epi32(step, _mm256_set1_epi32(int(dv))));
+    const __m256i du8 = _mm256_set1_epi32(int(8 * du)), dv8 = _mm256_set1_epi32(int(8 * dv));
+    const uint32_t* t = w.texels;
+    const ptrdiff_t s = w.stride;
+    alignas(32) int32_t o[8];
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i x = _mm256_srai_epi32(uu, 16), y = _mm256_srai_epi32(vv, 16);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o), _mm256_add_epi32(_mm256_mullo_epi32(y, stride), x));
+        __m256i wx = weights(_mm256_and_si256(_mm256_srli_epi32(uu, 8), lowByte));
+        __m256i wy = weights(_mm256_and_si256(_mm256_srli_epi32(vv, 8), lowByte));
+        // Pixels 0, 1 | 4, 5 and 2, 3 | 6, 7, so that the final pack lands in order.
+        __m256i top0 = _mm256_set_m128i(pairs(t + o[4], t + o[5]), pairs(t + o[0], t + o[1]));
+        __m256i bot0 = _mm256_set_m128i(pairs(t + o[4] + s, t + o[5] + s), pairs(t + o[0] + s, t + o[1] + s));
+        __m256i top1 = _mm256_set_m128i(pairs(t + o[6], t + o[7]), pairs(t + o[2], t + o[3]));
+        __m256i bot1 = _mm256_set_m128i(pairs(t + o[6] + s, t + o[7] + s), pairs(t + o[2] + s, t + o[3] + s));
+        // Down the columns first, then across, rounding at each step.
+        __m256i c04 = lerp(_mm256_unpacklo_epi8(top0, zero), _mm256_unpacklo_epi8(bot0, zero),
+                           _mm256_shuffle_epi32(wy, 0x00));
+        __m256i c15 = lerp(_mm256_unpackhi_epi8(top0, zero), _mm256_unpackhi_epi8(bot0, zero),
+                           _mm256_shuffle_epi32(wy, 0x55));
+        __m256i c26 = lerp(_mm256_unpacklo_epi8(top1, zero), _mm256_unpacklo_epi8(bot1, zero),
+                           _mm256_shuffle_epi32(wy, 0xAA));
+        __m256i c37 = lerp(_mm256_unpackhi_epi8(top1, zero), _mm256_unpackhi_epi8(bot1, zero),
+                           _mm256_shuffle_epi32(wy, 0xFF));
+        __m256i m0145 = lerp(_mm256_unpacklo_epi64(c04, c15), _mm256_unpackhi_epi64(c04, c15),
+                             _mm256_shuffle_epi32(wx, 0x50));
+        __m256i m2367 = lerp(_mm256_unpacklo_epi64(c26, c37), _mm256_unpackhi_epi64(c26, c37),
+                             _mm256_shuffle_epi32(wx, 0xFA));
+        store(out + i, _mm256_packus_epi16(m0145, m2367));
+        uu = _mm256_add_epi32(uu, du8);
+        vv = _mm256_add_epi32(vv, dv8);
+    }
+    return i;
+}
+
+#else
+
+bool available() {
+    return false;
+}
+int blendOver(uint32_t*, const uint32_t*, int) {
+    return 0;
+}
+int blendAdd(uint32_t*, const uint32_t*, int) {
+    return 0;
+}
+int blendOverSolid(uint32_t*, uint32_t, int) {
+    return 0;
+}
+int blendAddSolid(uint32_t*, uint32_t, int) {
+    return 0;
+}
+int tint(uint32_t*, const uint32_t*, int, const Tint&) {
+    return 0;
+}
+int bilinearInside(uint32_t*, int, const Walk&, uint32_t, uint32_t) {
+    return 0;
+}
+
+#endif
+
+}  // namespace vx::span::avx2

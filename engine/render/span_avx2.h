@@ -1,0 +1,26 @@
+// The AVX2 forms of the busiest span loops, eight pixels a step, for CPUs that
+// have AVX2 (checked at run time). They do the same integer arithmetic as the
+// plain loops, so every path gives the same pixels. Each does a leading part
+// of the run and returns how many pixels it did; the caller finishes the rest.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/render/span_ops.h"
+
+namespace vx::span::avx2 {
+
+// Whether this build has the AVX2 loops and this CPU (and OS) can run them.
+bool available();
+
+int blendOver(uint32_t* dst, const uint32_t* src, int n);
+int blendAdd(uint32_t* dst, const uint32_t* src, int n);
+int blendOverSolid(uint32_t* dst, uint32_t color, int n);
+int blendAddSolid(uint32_t* dst, uint32_t color, int n);
+int tint(uint32_t* out, const uint32_t* src, int n, const Tint& t);
+// Bilinear samples from the walk's texture starting at 16.16 position (u, v),
+// for a run whose four taps all lie inside the clamp rectangle and whose
+// texel offsets fit in 32 bits.
+int bilinearInside(uint32_t* out, int n, const Walk& w, uint32_t u, uint32_t v);
+
+}  // namespace vx::span::avx2
