@@ -12,7 +12,8 @@
 #include "timeline/aa_object.h"
 
 namespace {
-constexpr const char* kDropSound = "drop.mp3";
+// A short tick while pieces land (the game has no thud of its own yet).
+constexpr const char* kDropSound = "small.mp3";
 constexpr const char* kScoreFont = "xiaofen.fnt";
 constexpr int kScoreZ = 15;
 constexpr int kEffectZ = 8;

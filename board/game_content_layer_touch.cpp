@@ -31,7 +31,7 @@ bool GameContentLayer::isCanChanged(GameNode* a, GameNode* b) const {
 void GameContentLayer::addSelectFrame(GameNode* node) {
     removeSelectFrame();
     if (!node || !node->getBody()) return;
-    vx::Node* frame = BoardPieces::pictureNamed("selectFrame.png");
+    vx::Node* frame = BoardPieces::pictureNamed("ring_glow.png");
     if (!frame) {
         // Without the picture the piece still shows that it is picked.
         frame = vx::Node::create();
