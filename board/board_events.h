@@ -33,6 +33,8 @@ public:
     // --- clearing ---
     // Called just before the piece at `at` is emptied; `how` is the shape of the
     // match that took it (None for a blast) and `effect` the effect it carried.
+    // Emptying takes the body off the board at once: a controller that wants
+    // to animate the piece's exit takes the body here (setBody(nullptr)).
     virtual void nodeCleared(GameNode* node, const MapCoordinate& at, ClearType how, NodeEffectType effect) {
         (void)node, (void)at, (void)how, (void)effect;
     }

@@ -216,6 +216,9 @@ public:
     bool findClearGroup(GameNodeList& out, ClearType& type);
     // True when some bird that is not moving stands in a line of three (no mark changes).
     bool hasAnyLine();
+    // True when the piece's own clear group is not empty, i.e. when
+    // getClearGroupWithNode would find a group; counts without building lists.
+    bool isInLine(const GameNode* piece) const;
 
     // --- swapping (game_map_swap.cpp) ---
     bool isCanChanged(const GameNode* a, const GameNode* b) const;

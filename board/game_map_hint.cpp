@@ -29,12 +29,12 @@ GameNodeList GameMap::getHintMoveNodeArray() {
                 GameNode* b = getNode({x + d.x, y + d.y});
                 if (!freeBird(b)) continue;
                 int i = indexOfCoordinate({x, y}), j = indexOfCoordinate({x + d.x, y + d.y});
+                // getClearGroupWithNode without marking finds a group exactly
+                // when the piece stands in a line; counting is enough here.
                 swapMapCoordinate(i, j);
-                GameNodeList ga, gb;
-                getClearGroupWithNode(a, ga, false);
-                getClearGroupWithNode(b, gb, false);
+                bool line = isInLine(a) || isInLine(b);
                 swapMapCoordinate(i, j);
-                if (ga.empty() && gb.empty()) continue;
+                if (!line) continue;
                 hints.push_back(a);
                 a->setHintTargetNode(b);
             }

@@ -142,11 +142,22 @@ bool GameMap::findClearGroup(GameNodeList& out, ClearType& type) {
     return false;
 }
 
+bool GameMap::isInLine(const GameNode* piece) const {
+    if (!piece || !piece->isBird()) return false;
+    const MapCoordinate p = piece->getMapPosition();
+    auto run = [&](int dx, int dy) {
+        int n = 0;
+        for (int step = 1;; ++step) {
+            GameNode* o = getNode({p.x + dx * step, p.y + dy * step});
+            if (!o || o->getNodeType() != piece->getNodeType() || o->getIsMoving()) return n;
+            ++n;
+        }
+    };
+    return run(0, 1) + run(0, -1) >= 2 || run(-1, 0) + run(1, 0) >= 2;
+}
+
 bool GameMap::hasAnyLine() {
-    GameNodeList group;
-    for (const auto& n : mNodeArray) {
-        if (!n || !n->isBird() || n->getIsMoving()) continue;
-        if (getAllSameNodeArray(n.get(), group, false) != ClearType::None) return true;
-    }
+    for (const auto& n : mNodeArray)
+        if (n && !n->getIsMoving() && isInLine(n.get())) return true;
     return false;
 }

@@ -55,11 +55,9 @@ bool GameMap::isSwapMakeLine(GameNode* a, GameNode* b) {
     if (!isCanChanged(a, b)) return false;
     int i = indexOfCoordinate(a->getMapPosition()), j = indexOfCoordinate(b->getMapPosition());
     swapMapCoordinate(i, j);
-    GameNodeList ga, gb;
-    getClearGroupWithNode(a, ga, false);
-    getClearGroupWithNode(b, gb, false);
+    bool line = isInLine(a) || isInLine(b);
     swapMapCoordinate(i, j);
-    return !ga.empty() || !gb.empty();
+    return line;
 }
 
 bool GameMap::isValidSwap(GameNode* a, GameNode* b) {

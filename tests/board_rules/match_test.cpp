@@ -133,3 +133,22 @@ TEST(Matching, NoLinePatternHasNoLine) {
     auto map = build(level(rt::noLineRows(9, 9)));
     EXPECT_FALSE(map->hasAnyLine());
 }
+
+TEST(Matching, QuickLineTestAgreesWithTheClearGroup) {
+    // Random boards of three colours hold many lines and near-lines.
+    std::vector<std::string> rows(8, std::string(8, '@'));
+    Json::Value l = level(rows);
+    l["randNodeType"] = bt::ints({0, 1, 2});
+    for (long seed = 1; seed <= 20; ++seed) {
+        auto map = build(l, seed);
+        // Scramble further so initial lines exist too.
+        for (int k = 0; k < 30; ++k)
+            map->swapMapCoordinate(vx::randomBelow(64), vx::randomBelow(64));
+        map->getNode({3, 3})->setIsMoving(true);
+        for (const auto& n : map->getNodeArray()) {
+            GameNodeList group;
+            map->getClearGroupWithNode(n.get(), group, false);
+            EXPECT_EQ(map->isInLine(n.get()), !group.empty());
+        }
+    }
+}
