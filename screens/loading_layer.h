@@ -11,8 +11,8 @@
 #include <json/json.h>
 
 #include "engine/scene/scene.h"
+#include "timeline/aa_object.h"
 
-class AAObject;
 namespace vx {
 class Sprite;
 class Texture;
