@@ -19,10 +19,11 @@ std::string level9x9(int moves) {
         rows += "]";
     }
     std::string tiles;
-    for (int y = 0; y < 9; ++y) tiles += std::string(y ? "," : "") + "[\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\"]";
+    for (int y = 0; y < 9; ++y)
+        tiles += std::string(y ? "," : "") + "[\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\"]";
     return "{\"visibleSize\":{\"width\":9,\"height\":9},\"tiles\":[" + tiles + "],\"pieces\":[" + rows +
-           "],\"randNodeType\":[0,1,2,3,4,5],\"levelMasteryScore1\":100000,\"moveLimit\":" + std::to_string(moves) +
-           ",\"mapType\":1}";
+           "],\"randNodeType\":[0,1,2,3,4,5],\"levelMasteryScore1\":100000,\"moveLimit\":" +
+           std::to_string(moves) + ",\"mapType\":1}";
 }
 
 vx::RefPtr<GameMap> board(long seed) {

@@ -128,8 +128,9 @@ BotStats runBotGames(const std::string& levelJson, const BotOptions& opt) {
             if (opt.checkInvariants && stats.problem.empty() && !resolver.isDead()) {
                 std::string broken = checkBoardInvariants(*map);
                 if (!broken.empty())
-                    stats.problem = vx::format("game %d, move %d (%s): ", g, played, boardMoveText(move).c_str()) +
-                                    broken;
+                    stats.problem =
+                        vx::format("game %d, move %d (%s): ", g, played, boardMoveText(move).c_str()) +
+                        broken;
             }
         }
         stats.moves += played;

@@ -56,7 +56,9 @@ public:
     }
     virtual void propCollected(GameNode* node, const MapCoordinate& at) { (void)node, (void)at; }
     // A charged cannon fires at the end of a clear at these cells.
-    virtual void cannonFired(GameNode* cannon, const MapCoordinateList& targets) { (void)cannon, (void)targets; }
+    virtual void cannonFired(GameNode* cannon, const MapCoordinateList& targets) {
+        (void)cannon, (void)targets;
+    }
     virtual void guardMoved(GameNode* guard, const MapCoordinate& from, const MapCoordinate& to) {
         (void)guard, (void)from, (void)to;
     }

@@ -190,7 +190,8 @@ void BoardResolver::playEndBonus() {
                 bool clean = true;
                 for (const auto& o : m.getNodeArray()) {
                     MapCoordinate q = o->getMapPosition();
-                    if ((q.x == p.x || q.y == p.y) && o->isBird() && o->getEffectType() != NodeEffectType::None)
+                    if ((q.x == p.x || q.y == p.y) && o->isBird() &&
+                        o->getEffectType() != NodeEffectType::None)
                         clean = false;
                 }
                 if (clean) fits.push_back(n);

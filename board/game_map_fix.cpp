@@ -28,8 +28,8 @@ bool GameMap::mayMoveInStep(const GameNode* n) const {
 GameNode* GameMap::spawnNode(const MapCoordinate& hole) {
     NodeType type = NodeType::Bird0;
     static const NodeType kProps[] = {NodeType::Shell, NodeType::Bullion, NodeType::Egypt};
-    if (mMapType == MapType::Prop && mCurPropCount == mpropAppear && mpropAppear < mPropCount && mPropType >= 1 &&
-        mPropType <= 3) {
+    if (mMapType == MapType::Prop && mCurPropCount == mpropAppear && mpropAppear < mPropCount &&
+        mPropType >= 1 && mPropType <= 3) {
         type = kProps[mPropType - 1];
         ++mpropAppear;
     } else if (!mRandNodeType.empty()) {
@@ -54,8 +54,8 @@ GameNodeList GameMap::findActiveNodes() {
                 // A portal exit fills only through its portal.
                 const MapCoordinate enter = mCrossEnter[static_cast<size_t>(exit - mCrossExit.begin())];
                 GameNode* p = getNode(enter);
-                if (p && p->getNodeType() != NodeType::Empty && !p->isMus() && !p->isIce() && !p->isCannon() &&
-                    mayMoveInStep(p)) {
+                if (p && p->getNodeType() != NodeType::Empty && !p->isMus() && !p->isIce() &&
+                    !p->isCannon() && mayMoveInStep(p)) {
                     choose(p, h, active);
                     events().pushCrossAction(p, enter, h);
                     events().addNodeToCrossLayer(p);

@@ -91,7 +91,8 @@ bool GameMap::refresh() {
         for (size_t k = 0; k < slots.size(); ++k) slots[k]->setNodeType(order[k]);
     };
     auto shuffled = [&](std::vector<NodeType> c) {
-        for (size_t k = c.size(); k > 1; --k) std::swap(c[k - 1], c[static_cast<size_t>(vx::randomBelow(static_cast<int>(k)))]);
+        for (size_t k = c.size(); k > 1; --k)
+            std::swap(c[k - 1], c[static_cast<size_t>(vx::randomBelow(static_cast<int>(k)))]);
         return c;
     };
     // A few plain deals that leave no line but a move.
@@ -131,7 +132,8 @@ bool GameMap::refresh() {
                     int s1 = slotAt(r1), s2 = slotAt(r2);
                     if (s1 < 0 || s2 < 0 || s1 == static_cast<int>(p) || s2 == static_cast<int>(p)) continue;
                     std::vector<NodeType> rest = colours;
-                    for (int k = 0; k < 3; ++k) rest.erase(std::find(rest.begin(), rest.end(), static_cast<NodeType>(colour)));
+                    for (int k = 0; k < 3; ++k)
+                        rest.erase(std::find(rest.begin(), rest.end(), static_cast<NodeType>(colour)));
                     rest = shuffled(rest);
                     std::vector<NodeType> order;
                     for (size_t k = 0, next = 0; k < slots.size(); ++k) {

@@ -18,11 +18,20 @@ GameNodeList GameMap::getSameNodeArrayWithDirection(int direction, const GameNod
     if (!piece || !piece->isBird()) return run;
     int dx = 0, dy = 0;
     switch (direction) {
-        case 1: dx = -1; break;
-        case 2: dx = 1; break;
-        case 3: dy = 1; break;
-        case 4: dy = -1; break;
-        default: return run;
+        case 1:
+            dx = -1;
+            break;
+        case 2:
+            dx = 1;
+            break;
+        case 3:
+            dy = 1;
+            break;
+        case 4:
+            dy = -1;
+            break;
+        default:
+            return run;
     }
     MapCoordinate p = piece->getMapPosition();
     for (int step = 1;; ++step) {

@@ -125,7 +125,8 @@ bool GameMap::fireArmedNines() {
 }
 
 bool GameMap::addLightBird(GameNode* bird, int effect) {
-    if (!bird || !bird->isBird() || bird->isIce() || bird->getEffectType() != NodeEffectType::None) return false;
+    if (!bird || !bird->isBird() || bird->isIce() || bird->getEffectType() != NodeEffectType::None)
+        return false;
     if (effect < 1 || effect > 3) return false;
     bird->setEffectType(static_cast<NodeEffectType>(effect));
     events().specialBirdMade(bird, bird->getEffectType());
@@ -136,7 +137,8 @@ namespace {
 
 // Exchanges the two pieces' cells and answers where the first one landed.
 MapCoordinate swapPair(GameMap& map, GameNode* a, GameNode* b) {
-    map.swapMapCoordinate(map.indexOfCoordinate(a->getMapPosition()), map.indexOfCoordinate(b->getMapPosition()));
+    map.swapMapCoordinate(map.indexOfCoordinate(a->getMapPosition()),
+                          map.indexOfCoordinate(b->getMapPosition()));
     return a->getMapPosition();
 }
 
@@ -180,9 +182,7 @@ void GameMap::superAndOtherClear(GameNode* super, GameNode* other, BallMoveOverT
     if (type == BallMoveOverType::Bird) {
         superBoom(super, colour);
     } else {
-        int effect = type == BallMoveOverType::RowBird   ? 1
-                     : type == BallMoveOverType::ColBird ? 2
-                                                         : 3;
+        int effect = type == BallMoveOverType::RowBird ? 1 : type == BallMoveOverType::ColBird ? 2 : 3;
         super->setIsSuperBooming(true);
         super->setBoomMeNodeType(colour);
         events().specialFired(super, NodeEffectType::Super, super->getMapPosition());

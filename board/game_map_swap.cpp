@@ -90,8 +90,8 @@ void GameMap::applySwap(SwapKind kind, GameNode* a, GameNode* b) {
         case SwapKind::SuperAndNine:
         case SwapKind::SuperAndBird: {
             auto [s, o] = first(isSuper);
-            BallMoveOverType t = kind == SwapKind::SuperAndRow   ? BallMoveOverType::RowBird
-                                 : kind == SwapKind::SuperAndCol ? BallMoveOverType::ColBird
+            BallMoveOverType t = kind == SwapKind::SuperAndRow    ? BallMoveOverType::RowBird
+                                 : kind == SwapKind::SuperAndCol  ? BallMoveOverType::ColBird
                                  : kind == SwapKind::SuperAndNine ? BallMoveOverType::NineBird
                                                                   : BallMoveOverType::Bird;
             superAndOtherClear(s, o, t);
@@ -155,10 +155,11 @@ bool parseBoardMove(const std::string& text, BoardMove& out) {
         if (colon == std::string::npos) break;
         start = colon + 1;
     }
-    static const std::pair<const char*, BoardMove::Kind> kTools[] = {
-        {"hammer", BoardMove::Kind::Hammer}, {"nine", BoardMove::Kind::Nine},
-        {"change", BoardMove::Kind::Change}, {"super", BoardMove::Kind::Super},
-        {"refresh", BoardMove::Kind::Refresh}};
+    static const std::pair<const char*, BoardMove::Kind> kTools[] = {{"hammer", BoardMove::Kind::Hammer},
+                                                                     {"nine", BoardMove::Kind::Nine},
+                                                                     {"change", BoardMove::Kind::Change},
+                                                                     {"super", BoardMove::Kind::Super},
+                                                                     {"refresh", BoardMove::Kind::Refresh}};
     BoardMove m;
     size_t first = 0;
     for (const auto& [name, kind] : kTools) {
@@ -168,9 +169,9 @@ bool parseBoardMove(const std::string& text, BoardMove& out) {
         }
     }
     size_t cells = parts.size() - first;
-    size_t want = m.kind == BoardMove::Kind::Refresh ? 0
+    size_t want = m.kind == BoardMove::Kind::Refresh                                       ? 0
                   : (m.kind == BoardMove::Kind::Swap || m.kind == BoardMove::Kind::Change) ? 2
-                                                                                             : 1;
+                                                                                           : 1;
     if (cells != want) return false;
     if (want >= 1 && !parseCell(parts[first], m.a)) return false;
     if (want == 2 && !parseCell(parts[first + 1], m.b)) return false;

@@ -49,6 +49,13 @@ public:
     virtual void useDiamondItemStock(int type) { (void)type; }
     virtual void cancelUseDiamondItem() {}
 
+    // --- the end-of-level bonus ---
+    // Stops the level clock (the bonus and the end of the level).
+    virtual void pauseTimeCount() {}
+    // Shows the bonus banner; true when the level does, and then calls the
+    // board's boomLightBird when the banner is over. False: the board goes on at once.
+    virtual bool runVexaTimeAni() { return false; }
+
     // --- the level's own layer ---
     // Where the board puts effects that sit over the whole level (prop-exit
     // corners, cannons, the shuffle banner); null lets the board use its parent.

@@ -31,24 +31,28 @@ int botMain(const vexa::ToolArgs& args) {
     }
     const std::vector<std::string> valued = {"--games", "--seed", "--policy", "--seconds-per-move"};
     for (const auto& a : args)
-        if (a.rfind("--", 0) == 0 && a != "--plain" && std::find(valued.begin(), valued.end(), a) == valued.end())
+        if (a.rfind("--", 0) == 0 && a != "--plain" &&
+            std::find(valued.begin(), valued.end(), a) == valued.end())
             return vexa::toolFail("bot", "unknown option " + a);
     std::vector<std::string> words = vexa::toolPositionals(args, valued);
     if (words.size() != 1) return vexa::toolFail("bot", "expected one FILE (see --help)");
     std::string games, seed, policy = "random", seconds, error;
     BotOptions opt;
     double v = 0;
-    if (!vexa::toolOption(args, "--games", games, error) || !number(games, v) || v < 1 || v > 1e6 || v != (int)v)
+    if (!vexa::toolOption(args, "--games", games, error) || !number(games, v) || v < 1 || v > 1e6 ||
+        v != (int)v)
         return vexa::toolFail("bot", error.empty() ? "--games G (a count) is required" : error);
     opt.games = static_cast<int>(v);
     if (!vexa::toolOption(args, "--seed", seed, error) || !number(seed, v) || v != (long)v)
         return vexa::toolFail("bot", error.empty() ? "--seed S (a number) is required" : error);
     opt.seed = static_cast<long>(v);
     vexa::toolOption(args, "--policy", policy, error);
-    if (policy != "random" && policy != "greedy") return vexa::toolFail("bot", "--policy is random or greedy");
+    if (policy != "random" && policy != "greedy")
+        return vexa::toolFail("bot", "--policy is random or greedy");
     opt.greedy = policy == "greedy";
     if (vexa::toolOption(args, "--seconds-per-move", seconds, error)) {
-        if (!number(seconds, v) || v <= 0) return vexa::toolFail("bot", "--seconds-per-move needs a positive number");
+        if (!number(seconds, v) || v <= 0)
+            return vexa::toolFail("bot", "--seconds-per-move needs a positive number");
         opt.secondsPerMove = v;
     }
     if (!error.empty()) return vexa::toolFail("bot", error);
@@ -58,10 +62,11 @@ int botMain(const vexa::ToolArgs& args) {
     if (!error.empty()) return vexa::toolFail("bot", error);
     BotStats s = runBotGames(text, opt);
     if (s.games == 0) return vexa::toolFail("bot", words[0] + " is not a playable level");
-    std::printf("{\"games\":%d,\"wins\":%d,\"winRate\":%.4f,\"meanStars\":%.4f,\"meanScore\":%.2f,"
-                "\"meanMovesLeft\":%.4f,\"movesPerSecond\":%.1f}\n",
-                s.games, s.wins, static_cast<double>(s.wins) / s.games, s.meanStars, s.meanScore, s.meanMovesLeft,
-                s.movesPerSecond);
+    std::printf(
+        "{\"games\":%d,\"wins\":%d,\"winRate\":%.4f,\"meanStars\":%.4f,\"meanScore\":%.2f,"
+        "\"meanMovesLeft\":%.4f,\"movesPerSecond\":%.1f}\n",
+        s.games, s.wins, static_cast<double>(s.wins) / s.games, s.meanStars, s.meanScore, s.meanMovesLeft,
+        s.movesPerSecond);
     return 0;
 }
 

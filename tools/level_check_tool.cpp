@@ -55,14 +55,16 @@ void staticChecks(const Json::Value& root, const GameMap& map, std::vector<std::
     const MapSize size = map.getSize();
     for (int y = 0; y < size.height; ++y)
         for (int x = 0; x < size.width; ++x)
-            if (!GameMap::isTileCanStand(map.getTile({x, y})) && map.getNode({x, y})->getNodeType() != NodeType::Empty)
+            if (!GameMap::isTileCanStand(map.getTile({x, y})) &&
+                map.getNode({x, y})->getNodeType() != NodeType::Empty)
                 problems.push_back(vx::format("a piece stands on the hole or stone at (%d, %d)", x, y));
     auto onBoard = [&](int x, int y) { return x >= 0 && y >= 0 && x < size.width && y < size.height; };
     if (map.getMapType() == MapType::Target || map.getMapType() == MapType::SludgeTarget ||
         map.getMapType() == MapType::GuardTarget) {
         if (map.getTargetTypeArray().empty()) problems.push_back("a target level lists no target");
         for (size_t i = 0; i < map.getTargetCountArray().size(); ++i)
-            if (map.getTargetCountArray()[i] <= 0) problems.push_back(vx::format("target %zu asks for nothing", i + 1));
+            if (map.getTargetCountArray()[i] <= 0)
+                problems.push_back(vx::format("target %zu asks for nothing", i + 1));
     }
 
     const Json::Value& enters = root["crossEnter"];
@@ -76,8 +78,10 @@ void staticChecks(const Json::Value& root, const GameMap& map, std::vector<std::
             problems.push_back(vx::format("portal %d names no cell of the board", k + 1));
             continue;
         }
-        if (y2 == size.height - 1) problems.push_back(vx::format("portal %d exits in the top row, which fills from above", k + 1));
-        if (!GameMap::isTileCanStand(map.getTile({x1, y1})) || !GameMap::isTileCanStand(map.getTile({x2, y2})))
+        if (y2 == size.height - 1)
+            problems.push_back(vx::format("portal %d exits in the top row, which fills from above", k + 1));
+        if (!GameMap::isTileCanStand(map.getTile({x1, y1})) ||
+            !GameMap::isTileCanStand(map.getTile({x2, y2})))
             problems.push_back(vx::format("portal %d starts or ends on a hole or stone", k + 1));
     }
 
@@ -98,7 +102,8 @@ void staticChecks(const Json::Value& root, const GameMap& map, std::vector<std::
     }
 
     if (map.getMapType() == MapType::Prop) {
-        if (map.getPropType() < 1 || map.getPropType() > 3) problems.push_back("a prop level without a prop kind");
+        if (map.getPropType() < 1 || map.getPropType() > 3)
+            problems.push_back("a prop level without a prop kind");
         if (map.getPropCount() <= 0) problems.push_back("a prop level with nothing to collect");
         const Json::Value& hints = root["hint"];
         for (Json::ArrayIndex k = 0; hints.isArray() && k < hints.size(); ++k) {
@@ -151,8 +156,10 @@ int vexa::levelCheckMain(const ToolArgs& args) {
         opt.checkInvariants = true;
         bot = runBotGames(text, opt);
         if (!bot.problem.empty()) problems.push_back("bot: " + bot.problem);
-        if (bot.games > 0 && bot.deadBoards == bot.games) problems.push_back("every bot game ended on a dead board");
-        if (bot.games >= 5 && bot.wins == 0) problems.push_back(vx::format("the bot won none of %d games", bot.games));
+        if (bot.games > 0 && bot.deadBoards == bot.games)
+            problems.push_back("every bot game ended on a dead board");
+        if (bot.games >= 5 && bot.wins == 0)
+            problems.push_back(vx::format("the bot won none of %d games", bot.games));
     } else {
         problems.push_back("the file does not build a board");
     }

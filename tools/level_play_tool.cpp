@@ -68,13 +68,17 @@ std::string moveLine(const GameMap& m, const std::string& move, const MoveResult
     o += ",\"line\":" + num(m.getLine()) + ",\"score\":" + num(m.getCurScore());
     o += ",\"targets\":" + targets + ",\"propCount\":" + num(m.getCurPropCount());
     o += ",\"combo\":" + num(r.combo);
-    o += ",\"pieces\":" +
-         table(m, [](const GameMap& g, MapCoordinate c) { return static_cast<int>(g.getNode(c)->getNodeType()); });
-    o += ",\"effects\":" +
-         table(m, [](const GameMap& g, MapCoordinate c) { return static_cast<int>(g.getNode(c)->getEffectType()); });
-    o += ",\"covers\":" +
-         table(m, [](const GameMap& g, MapCoordinate c) { return static_cast<int>(g.getNode(c)->getCoverType()); });
-    o += ",\"tiles\":" + table(m, [](const GameMap& g, MapCoordinate c) { return static_cast<int>(g.getTile(c)); });
+    o += ",\"pieces\":" + table(m, [](const GameMap& g, MapCoordinate c) {
+             return static_cast<int>(g.getNode(c)->getNodeType());
+         });
+    o += ",\"effects\":" + table(m, [](const GameMap& g, MapCoordinate c) {
+             return static_cast<int>(g.getNode(c)->getEffectType());
+         });
+    o += ",\"covers\":" + table(m, [](const GameMap& g, MapCoordinate c) {
+             return static_cast<int>(g.getNode(c)->getCoverType());
+         });
+    o += ",\"tiles\":" +
+         table(m, [](const GameMap& g, MapCoordinate c) { return static_cast<int>(g.getTile(c)); });
     return o + "}";
 }
 
@@ -92,7 +96,8 @@ int levelPlayMain(const vexa::ToolArgs& args) {
     char* end = nullptr;
     errno = 0;
     long seed = std::strtol(seedText.c_str(), &end, 10);
-    if (seedText.empty() || *end || errno == ERANGE) return vexa::toolFail("level play", "--seed needs a number");
+    if (seedText.empty() || *end || errno == ERANGE)
+        return vexa::toolFail("level play", "--seed needs a number");
 
     std::vector<std::pair<std::string, BoardMove>> moves;
     std::istringstream in(movesText);
@@ -148,16 +153,17 @@ struct LevelRegistration {
             t.summary = "play, check or show a level file";
             return;
         }
-        vexa::toolRegistry().push_back({"level", "play, check or show a level file", [](const vexa::ToolArgs& a) {
-                                             // The dump tool registered after this one.
-                                             bool past = false;
-                                             for (const auto& t : vexa::toolRegistry()) {
-                                                 if (t.name != "level") continue;
-                                                 if (past) return levelDispatch(a, t.run);
-                                                 past = true;
-                                             }
-                                             return levelDispatch(a, nullptr);
-                                         }});
+        vexa::toolRegistry().push_back(
+            {"level", "play, check or show a level file", [](const vexa::ToolArgs& a) {
+                 // The dump tool registered after this one.
+                 bool past = false;
+                 for (const auto& t : vexa::toolRegistry()) {
+                     if (t.name != "level") continue;
+                     if (past) return levelDispatch(a, t.run);
+                     past = true;
+                 }
+                 return levelDispatch(a, nullptr);
+             }});
     }
 };
 LevelRegistration reg;

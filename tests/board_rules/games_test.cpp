@@ -79,7 +79,8 @@ TEST(BotGames, BlockersAndTargetsOnlyEverGoDown) {
         auto blockers = [&] {
             int layers = 0;
             for (const auto& n : map->getNodeArray()) {
-                if (n->isMus()) layers += static_cast<int>(n->getNodeType()) - static_cast<int>(NodeType::Mus1) + 1;
+                if (n->isMus())
+                    layers += static_cast<int>(n->getNodeType()) - static_cast<int>(NodeType::Mus1) + 1;
                 if (n->isIce()) layers += static_cast<int>(n->getCoverType()) + 1;
                 if (n->isGuard()) layers += 1;
             }

@@ -28,7 +28,12 @@ TEST(Matching, ShapesOfGroupsFromAnyPiece) {
         {"five in a row", {"YPRYP", "GGGGG"}, {4, 0}, ClearType::Five, 5, {4, 0}},
         {"five crossed by three stays five", {"YPGYP", "RYGPR", "GGGGG"}, {0, 0}, ClearType::Five, 7, {0, 0}},
         {"four crossed by three is a cross", {"YPGY", "RYGP", "GGGG"}, {2, 0}, ClearType::Cross, 6, {2, 0}},
-        {"L from its arm end reports the crossing", {"GYP", "GRY", "GGG"}, {2, 0}, ClearType::Cross, 5, {0, 0}},
+        {"L from its arm end reports the crossing",
+         {"GYP", "GRY", "GGG"},
+         {2, 0},
+         ClearType::Cross,
+         5,
+         {0, 0}},
         {"T from its stem reports the crossing", {"YGP", "RGY", "GGG"}, {1, 2}, ClearType::Cross, 5, {1, 0}},
     };
     for (const auto& c : cases) {
@@ -142,8 +147,7 @@ TEST(Matching, QuickLineTestAgreesWithTheClearGroup) {
     for (long seed = 1; seed <= 20; ++seed) {
         auto map = build(l, seed);
         // Scramble further so initial lines exist too.
-        for (int k = 0; k < 30; ++k)
-            map->swapMapCoordinate(vx::randomBelow(64), vx::randomBelow(64));
+        for (int k = 0; k < 30; ++k) map->swapMapCoordinate(vx::randomBelow(64), vx::randomBelow(64));
         map->getNode({3, 3})->setIsMoving(true);
         for (const auto& n : map->getNodeArray()) {
             GameNodeList group;

@@ -20,12 +20,29 @@ TEST(Specials, MatchesLeaveTheirSpecialOnTheMovedPiece) {
     };
     // In each board the swap brings G from `from` to `to`, completing the shape there.
     const Case cases[] = {
-        {"vertical four gives a row bird", {"GPR", "GRP", "YGP", "GYR"}, {1, 1}, {0, 1}, NodeType::Bird0,
+        {"vertical four gives a row bird",
+         {"GPR", "GRP", "YGP", "GYR"},
+         {1, 1},
+         {0, 1},
+         NodeType::Bird0,
          NodeEffectType::Row},
-        {"horizontal four gives a column bird", {"PRGPR", "GGYGP"}, {2, 1}, {2, 0}, NodeType::Bird0,
+        {"horizontal four gives a column bird",
+         {"PRGPR", "GGYGP"},
+         {2, 1},
+         {2, 0},
+         NodeType::Bird0,
          NodeEffectType::Col},
-        {"five gives a super bird", {"PRGPR", "GGYGG"}, {2, 1}, {2, 0}, NodeType::SuperBird, NodeEffectType::None},
-        {"a crossing gives a nine bird", {"RGPY", "PGRP", "GYGG"}, {0, 0}, {1, 0}, NodeType::Bird0,
+        {"five gives a super bird",
+         {"PRGPR", "GGYGG"},
+         {2, 1},
+         {2, 0},
+         NodeType::SuperBird,
+         NodeEffectType::None},
+        {"a crossing gives a nine bird",
+         {"RGPY", "PGRP", "GYGG"},
+         {0, 0},
+         {1, 0},
+         NodeType::Bird0,
          NodeEffectType::Nine},
     };
     for (const auto& c : cases) {
@@ -71,8 +88,8 @@ TEST(Specials, CombinationsClearWhatTheirRuleSays) {
          SwapKind::RowAndCol, row3col4},
         {"col and col", NodeType::Bird0, NodeEffectType::Col, NodeType::Bird1, NodeEffectType::Col,
          SwapKind::RowAndCol, row3col4},
-        {"super and super", NodeType::SuperBird, NodeEffectType::None, NodeType::SuperBird, NodeEffectType::None,
-         SwapKind::SuperAndSuper, [](int, int) { return true; }},
+        {"super and super", NodeType::SuperBird, NodeEffectType::None, NodeType::SuperBird,
+         NodeEffectType::None, SwapKind::SuperAndSuper, [](int, int) { return true; }},
         {"nine and nine", NodeType::Bird0, NodeEffectType::Nine, NodeType::Bird1, NodeEffectType::Nine,
          SwapKind::NineAndNine, [](int x, int y) { return x >= 2 && x <= 6 && y >= 1 && y <= 5; }},
         {"nine and row", NodeType::Bird0, NodeEffectType::Nine, NodeType::Bird1, NodeEffectType::Row,
@@ -99,7 +116,8 @@ TEST(Specials, CombinationsClearWhatTheirRuleSays) {
         // The colour a plain super-bird swap clears, before anything moves.
         std::vector<bool> colour2;
         for (int y = 0; y < 7; ++y)
-            for (int x = 0; x < 7; ++x) colour2.push_back(map->getNode({x, y})->getNodeType() == NodeType::Bird2);
+            for (int x = 0; x < 7; ++x)
+                colour2.push_back(map->getNode({x, y})->getNodeType() == NodeType::Bird2);
         map->applySwap(c.kind, a, b);
         for (int y = 0; y < 7; ++y) {
             for (int x = 0; x < 7; ++x) {
