@@ -24,9 +24,10 @@ constexpr float kOverDelay = 0.15f;
 
 // The loading screen's own pictures, dropped with it.
 const char* const kOwnTextures[] = {
-    "Loading_0.png", "Loading_A.png", "Loading_D.png", "Loading_G.png", "Loading_I.png",
-    "Loading_L.png", "Loading_N.png", "Loading_O.png", "Loading.png", "LoadingProgress_1.png",
-    "LoadingProgress_2.png", "LoadingProgress_3.png", "MonsterA.png", "MonsterB.png", "MonsterC.png",
+    "Loading_0.png", "Loading_A.png",         "Loading_D.png",         "Loading_G.png",
+    "Loading_I.png", "Loading_L.png",         "Loading_N.png",         "Loading_O.png",
+    "Loading.png",   "LoadingProgress_1.png", "LoadingProgress_2.png", "LoadingProgress_3.png",
+    "MonsterA.png",  "MonsterB.png",          "MonsterC.png",
 };
 
 vx::Sprite* picture(const std::string& name) {
@@ -117,20 +118,42 @@ std::vector<std::string> LoadingLayer::textureList(LoadingType type, int chapter
     if (type == LoadingTypeMap) {
         std::string folder = "level" + std::to_string(chapter);
         list = {folder + "/smallBg.png", folder + "/smallBg2.png", folder + "/smallBg3.png"};
-        for (const char* name :
-             {"mapImage.png", "levelAni.png", "coin.png", "shop.png", "tip.png", "noHearts.png", "Acer_gift.png",
-              "gift.png", "Luxury_gift.png", "Novice_gift.png", "enter.png", "guide.png", "shop_new.png",
-              "beiban1.png", "beiban2.png", "beiban3.png", "Bird.png", "cloud1.png", "cloud2.png", "cloud3.png",
-              "cloud4.png", "challenge.png", "challengeHelp.png", "challengeIncrementFive1.png",
-              "challengeIncrementFive2.png", "propItem.png"})
+        for (const char* name : {"mapImage.png",
+                                 "levelAni.png",
+                                 "coin.png",
+                                 "shop.png",
+                                 "tip.png",
+                                 "noHearts.png",
+                                 "Acer_gift.png",
+                                 "gift.png",
+                                 "Luxury_gift.png",
+                                 "Novice_gift.png",
+                                 "enter.png",
+                                 "guide.png",
+                                 "shop_new.png",
+                                 "beiban1.png",
+                                 "beiban2.png",
+                                 "beiban3.png",
+                                 "Bird.png",
+                                 "cloud1.png",
+                                 "cloud2.png",
+                                 "cloud3.png",
+                                 "cloud4.png",
+                                 "challenge.png",
+                                 "challengeHelp.png",
+                                 "challengeIncrementFive1.png",
+                                 "challengeIncrementFive2.png",
+                                 "propItem.png"})
             list.push_back(name);
         return list;
     }
-    list = {"specialEffect.png", "getItem.png", "egypt.png", "super.png", "guardAni.png", "light.png",
-            "Bird.png", "BirdAni.png", "addSteps.png", "buyDiamondItem.png", "boss.png", "bottom.png",
-            "cannon.png", "topUI.png", "tiles.png", "time.png", "Failure.png", "fail.png", "Success.png",
-            "win.png", "shop.png", "coinItemGrass.png", "coinItemScore.png", "gold.png", "lessFive.png",
-            "playLevel.png", "shell.png"};
+    list = {"specialEffect.png", "getItem.png",        "egypt.png",         "super.png",
+            "guardAni.png",      "light.png",          "Bird.png",          "BirdAni.png",
+            "addSteps.png",      "buyDiamondItem.png", "boss.png",          "bottom.png",
+            "cannon.png",        "topUI.png",          "tiles.png",         "time.png",
+            "Failure.png",       "fail.png",           "Success.png",       "win.png",
+            "shop.png",          "coinItemGrass.png",  "coinItemScore.png", "gold.png",
+            "lessFive.png",      "playLevel.png",      "shell.png"};
     if (withGuide) list.push_back("guide.png");
     // Only three chapters have a background; any other number would leave the
     // list short of its count and the screen waiting for ever.
@@ -142,7 +165,8 @@ std::vector<std::string> LoadingLayer::textureList(LoadingType type, int chapter
     int c = std::clamp(chapter, 1, 3) - 1;
     list.push_back(kBackgrounds[c][0]);
     list.push_back(kBackgrounds[c][1]);
-    for (const char* name : {"shop_new.png", "beiban1.png", "beiban2.png", "beiban3.png"}) list.push_back(name);
+    for (const char* name : {"shop_new.png", "beiban1.png", "beiban2.png", "beiban3.png"})
+        list.push_back(name);
     return list;
 }
 

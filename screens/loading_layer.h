@@ -3,12 +3,12 @@
 // last one has arrived.
 #pragma once
 
+#include <json/json.h>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <json/json.h>
 
 #include "engine/scene/scene.h"
 #include "timeline/aa_object.h"

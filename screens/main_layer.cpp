@@ -31,8 +31,9 @@ bool isOn(const char* key) {
 }
 
 vx::Sprite* picture(const std::string& name) {
-    vx::Sprite* s = vx::SpriteFrameCache::instance().hasFrame(name) ? vx::Sprite::createWithSpriteFrameName(name)
-                                                                    : vx::Sprite::create(name);
+    vx::Sprite* s = vx::SpriteFrameCache::instance().hasFrame(name)
+                        ? vx::Sprite::createWithSpriteFrameName(name)
+                        : vx::Sprite::create(name);
     if (!s) {
         vx::log("main menu: no picture \"%s\"", name.c_str());
         s = vx::Sprite::create();
@@ -46,8 +47,8 @@ vx::MenuItemSprite* button(const std::string& normal, const std::string& pressed
 
 }  // namespace
 
-std::unique_ptr<AAObject> playMenuAnimation(const std::string& file, vx::Node* parent, const vx::Vec2& at, int z,
-                                            AAObjectDelegate* delegate) {
+std::unique_ptr<AAObject> playMenuAnimation(const std::string& file, vx::Node* parent, const vx::Vec2& at,
+                                            int z, AAObjectDelegate* delegate) {
     auto object = std::make_unique<AAObject>();
     if (!object->initWithContentsOfFileAndSheetFileSoundFolderDelegate(file, "", delegate)) return nullptr;
     object->getRootNode()->setPosition(at);
@@ -100,8 +101,10 @@ void MainLayer::addMenu() {
                           std::bind(&MainLayer::settingItemCB, this, _1));
     soundItem_ = button("MainMenuFight_Soundeffect.png", "MainMenu_Sound_Effect2.png",
                         std::bind(&MainLayer::soundItemCB, this, _1));
-    musicItem_ = button("MainMenuFight_Music.png", "MainMenu_Sound2.png", std::bind(&MainLayer::musicItemCB, this, _1));
-    kefuItem_ = button("MainMenuFight_Actor.png", "MainMenu_Actor2.png", std::bind(&MainLayer::kefuItemCB, this, _1));
+    musicItem_ = button("MainMenuFight_Music.png", "MainMenu_Sound2.png",
+                        std::bind(&MainLayer::musicItemCB, this, _1));
+    kefuItem_ =
+        button("MainMenuFight_Actor.png", "MainMenu_Actor2.png", std::bind(&MainLayer::kefuItemCB, this, _1));
     leaveItem_ = button("tuichu.png", "tuivhu2.png", std::bind(&MainLayer::leaveGameItemCB, this, _1));
     menu_ = vx::Menu::create();
     if (!menu_ || !settingItem_ || !soundItem_ || !musicItem_ || !kefuItem_ || !leaveItem_) {
@@ -113,9 +116,10 @@ void MainLayer::addMenu() {
         float x, y;
         const char* name;
     };
-    for (const Place& p : {Place{settingItem_, 682.25f, 73, "settingItem"}, Place{soundItem_, 685.75f, 245, "soundItem"},
-                           Place{musicItem_, 684.75f, 164, "musicItem"}, Place{kefuItem_, 685.75f, 330, "kefuItem"},
-                           Place{leaveItem_, 684.75f, 415, "leaveGameItem"}}) {
+    for (const Place& p :
+         {Place{settingItem_, 682.25f, 73, "settingItem"}, Place{soundItem_, 685.75f, 245, "soundItem"},
+          Place{musicItem_, 684.75f, 164, "musicItem"}, Place{kefuItem_, 685.75f, 330, "kefuItem"},
+          Place{leaveItem_, 684.75f, 415, "leaveGameItem"}}) {
         p.item->setPosition(onBottom(p.x, p.y));
         p.item->setName(p.name);
         menu_->addChild(p.item);
@@ -166,7 +170,8 @@ void MainLayer::addStartListener() {
     startListener_->onMoved = [this](vx::Touch* touch) {
         vx::Sprite* node = getStartButton();
         if (!node) return;
-        node->setSpriteFrame(std::string(isOnStartButton(touch->getLocation()) ? kStartPressedFrame : kStartNodeName));
+        node->setSpriteFrame(
+            std::string(isOnStartButton(touch->getLocation()) ? kStartPressedFrame : kStartNodeName));
     };
     startListener_->onEnded = [this](vx::Touch* touch) {
         if (vx::Sprite* node = getStartButton()) node->setSpriteFrame(std::string(kStartNodeName));

@@ -19,8 +19,8 @@ class TouchListener;
 }  // namespace vx
 
 // Plays an animation document (through the search paths) under `parent`; null when it cannot be read.
-std::unique_ptr<AAObject> playMenuAnimation(const std::string& file, vx::Node* parent, const vx::Vec2& at, int z,
-                                            AAObjectDelegate* delegate);
+std::unique_ptr<AAObject> playMenuAnimation(const std::string& file, vx::Node* parent, const vx::Vec2& at,
+                                            int z, AAObjectDelegate* delegate);
 // Stops the animation, takes it off the screen and deletes it.
 void dropMenuAnimation(std::unique_ptr<AAObject>& object);
 

@@ -70,7 +70,7 @@ void MainLayer::settingItemCB(vx::Ref*) {
     if (settingItem_) settingItem_->setVisible(false);
     if (!open) {
         for (vx::Node* n : std::initializer_list<vx::Node*>{soundItem_, musicItem_, kefuItem_, leaveItem_,
-                                                             soundOff_, musicOff_})
+                                                            soundOff_, musicOff_})
             if (n) n->setVisible(false);
     }
     playSettingAnimation(open);

@@ -1,5 +1,7 @@
 // The loading screen over the built asset tree: which textures each kind of
 // scene asks for, the bar per arrived texture and the finish callback.
+#include "screens/loading_layer.h"
+
 #include <vector>
 
 #include "app/win_resolution_util.h"
@@ -9,7 +11,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "menus_env.h"
-#include "screens/loading_layer.h"
 
 namespace {
 
@@ -102,7 +103,8 @@ TEST_F(LoadingTest, MapLoadsTwentyNineAndFinishesAFrameOrMoreAfterTheLastPlusDel
     // The bar is at its end after the 28th and one step past it after the 29th.
     EXPECT_FLOAT_EQ(layer->steps[27].x, base + width);
     EXPECT_FLOAT_EQ(layer->steps[28].x, base + width * 29 / 28);
-    EXPECT_FLOAT_EQ(layer->getProgressSprite()->getPositionY(), WinResolutionUtil::getPositionFromWin({0, 158}).y);
+    EXPECT_FLOAT_EQ(layer->getProgressSprite()->getPositionY(),
+                    WinResolutionUtil::getPositionFromWin({0, 158}).y);
     EXPECT_GE(overAt - lastAt, 0.15 - 1e-6 - driver.frameTime());
     EXPECT_LE(overAt - lastAt, 0.15 + 2 * driver.frameTime());
 
@@ -118,7 +120,8 @@ TEST_F(LoadingTest, LevelLoadsThirtyThreeOnlyWhenBothGuidesAreDone) {
         bool levelGuide, bossGuide;
         int count;
     };
-    for (Case c : {Case{false, false, 34}, Case{true, false, 34}, Case{false, true, 34}, Case{true, true, 33}}) {
+    for (Case c :
+         {Case{false, false, 34}, Case{true, false, 34}, Case{false, true, 34}, Case{true, true, 33}}) {
         SCOPED_TRACE(testing::Message() << "level guide " << c.levelGuide << " boss guide " << c.bossGuide);
         auto& settings = vx::Settings::instance();
         settings.remove("levelGuideOverB3S65");
@@ -185,7 +188,8 @@ TEST_F(LoadingTest, ShowsItsBarBackgroundAndAnimations) {
     ASSERT_TRUE(bar);
     ASSERT_TRUE(bar->getSpriteFrame());
     EXPECT_EQ(bar->getSpriteFrame()->name(), "LoadingProgress_3.png");
-    EXPECT_EQ(vx::HeadlessDriver::worldPosition(bar).x, WinResolutionUtil::getPositionFromWin({383.75f, 158}).x);
+    EXPECT_EQ(vx::HeadlessDriver::worldPosition(bar).x,
+              WinResolutionUtil::getPositionFromWin({383.75f, 158}).x);
     // Background, bar, the bar's animation, the title animation and the clipped animals.
     EXPECT_GE(layer->getChildrenCount(), 5u);
 }

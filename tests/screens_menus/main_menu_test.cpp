@@ -61,10 +61,11 @@ TEST_F(MainMenuTest, BuildsClosedWithMusicPathsSheetsAndAdFlag) {
 
     EXPECT_FALSE(menu->getIsSettingState());
     EXPECT_TRUE(menu->getSettingItem()->isVisible());
-    for (vx::Node* n : {static_cast<vx::Node*>(menu->getSoundItem()), static_cast<vx::Node*>(menu->getMusicItem()),
-                        static_cast<vx::Node*>(menu->getKefuItem()), static_cast<vx::Node*>(menu->getLeaveGameItem()),
-                        static_cast<vx::Node*>(menu->getSoundOffMark()),
-                        static_cast<vx::Node*>(menu->getMusicOffMark()), menu->getKefuPanel()})
+    for (vx::Node* n :
+         {static_cast<vx::Node*>(menu->getSoundItem()), static_cast<vx::Node*>(menu->getMusicItem()),
+          static_cast<vx::Node*>(menu->getKefuItem()), static_cast<vx::Node*>(menu->getLeaveGameItem()),
+          static_cast<vx::Node*>(menu->getSoundOffMark()), static_cast<vx::Node*>(menu->getMusicOffMark()),
+          menu->getKefuPanel()})
         EXPECT_FALSE(n->isVisible());
     ASSERT_TRUE(menu->getStartButton());
     EXPECT_TRUE(shows(menu->getStartButton(), MainLayer::kStartNodeName));
@@ -129,8 +130,9 @@ TEST_F(MainMenuTest, ClosingHidesTheColumnAtOnceAndEndsClosed) {
     ASSERT_TRUE(menu);
     openSettings(menu);
     driver.tap(at(menu->getSettingItem()));
-    for (vx::Node* n : {static_cast<vx::Node*>(menu->getSettingItem()), static_cast<vx::Node*>(menu->getSoundItem()),
-                        static_cast<vx::Node*>(menu->getKefuItem()), static_cast<vx::Node*>(menu->getSoundOffMark())})
+    for (vx::Node* n :
+         {static_cast<vx::Node*>(menu->getSettingItem()), static_cast<vx::Node*>(menu->getSoundItem()),
+          static_cast<vx::Node*>(menu->getKefuItem()), static_cast<vx::Node*>(menu->getSoundOffMark())})
         EXPECT_FALSE(n->isVisible());
     ASSERT_TRUE(menu->getSettingCloseAnimation());
     EXPECT_TRUE(menu->getSettingCloseAnimation()->getNodeByName("MainMenu_Sound_Effect3.png")->isVisible());
@@ -277,11 +279,12 @@ TEST_F(MainMenuTest, CustomerServicePanelClosesOnTheNextTouchOnly) {
 
 TEST_F(MainMenuTest, LeaveGameAsksTheHost) {
     int asked = 0;
-    HostBridge::registerMethod(HostBridge::hostClass(), "leaveGame", "()V", [&](const std::vector<int>& args) {
-        EXPECT_TRUE(args.empty());
-        ++asked;
-        return std::string();
-    });
+    HostBridge::registerMethod(HostBridge::hostClass(), "leaveGame", "()V",
+                               [&](const std::vector<int>& args) {
+                                   EXPECT_TRUE(args.empty());
+                                   ++asked;
+                                   return std::string();
+                               });
     MainLayer* menu = openMainMenu();
     ASSERT_TRUE(menu);
     openSettings(menu);

@@ -49,7 +49,8 @@ TEST_F(MenuPictureTest, ColumnAppearsAndThePanelDimsTheMenu) {
     driver.tap(at(menu->getKefuItem()));
     driver.seconds(0.5);
     ASSERT_TRUE(renderer.saveShot(shotPath("main_menu_kefu.png")));
-    EXPECT_LT(brightness(renderer.framebuffer(), corner), cornerBright * 3 / 4) << "the dark layer covers the menu";
+    EXPECT_LT(brightness(renderer.framebuffer(), corner), cornerBright * 3 / 4)
+        << "the dark layer covers the menu";
 }
 
 TEST_F(MenuPictureTest, LoadingBarMovesRight) {

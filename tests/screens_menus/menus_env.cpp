@@ -16,7 +16,8 @@
 
 void MenusEnv::SetUp() {
     assets = std::string(VEXA_BINARY_DIR) + "/assets";
-    if (!vx::Files::fileExists(assets + "/aniFile/start.json")) GTEST_SKIP() << "this build has no asset tree";
+    if (!vx::Files::fileExists(assets + "/aniFile/start.json"))
+        GTEST_SKIP() << "this build has no asset tree";
     auto& director = vx::Director::instance();
     director.reset();
     auto& files = vx::Files::instance();
