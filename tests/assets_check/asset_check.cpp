@@ -1,5 +1,6 @@
 #include "asset_check.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/win_resolution_util.h"
@@ -7,6 +8,7 @@
 #include "engine/runtime/bmfont.h"
 #include "engine/runtime/files.h"
 #include "engine/runtime/sprite_frame_cache.h"
+#include "engine/runtime/sprite_sheet.h"
 #include "engine/runtime/texture_cache.h"
 #include "engine/scene/particle_system.h"
 #include "support/paths.h"
@@ -82,7 +84,22 @@ std::string AssetCheck::fullPath(const std::string& name) const {
 std::string AssetCheck::loadSheet(const std::string& plist) {
     if (fullPath(plist).empty()) return "no such sheet list";
     if (!vx::SpriteFrameCache::instance().addSheet(plist)) return "does not load (or its texture is missing)";
+    // The cache keeps one frame per name; which sheets hold it is read from the lists.
+    std::vector<uint8_t> bytes;
+    vx::SpriteSheet sheet;
+    if (vx::Files::instance().readBytes(plist, bytes) &&
+        vx::parseSpriteSheet(reinterpret_cast<const char*>(bytes.data()), bytes.size(), sheet)) {
+        for (const vx::SheetFrame& f : sheet.frames) {
+            std::vector<std::string>& holders = frameSheets_[f.name];
+            if (std::find(holders.begin(), holders.end(), plist) == holders.end()) holders.push_back(plist);
+        }
+    }
     return "";
+}
+
+std::vector<std::string> AssetCheck::sheetsWithFrame(const std::string& frame) const {
+    auto it = frameSheets_.find(frame);
+    return it == frameSheets_.end() ? std::vector<std::string>{} : it->second;
 }
 
 std::string AssetCheck::resolve(const std::string& kind, const std::string& name) const {

@@ -27,6 +27,8 @@ class AssetCheck {
 
     // Loads each sheet into the sprite-frame cache; "" or why it failed.
     std::string loadSheet(const std::string& plist);
+    // The loaded sheets that hold a frame of this name.
+    std::vector<std::string> sheetsWithFrame(const std::string& frame) const;
     // "" when the name resolves as its kind; else why not. Documents are only
     // looked up here (see checkDoc).
     std::string resolve(const std::string& kind, const std::string& name) const;
@@ -44,6 +46,7 @@ class AssetCheck {
 
   private:
     std::string logged_;
+    std::map<std::string, std::vector<std::string>> frameSheets_;  // frame -> loaded sheets holding it
     std::vector<std::string> savedPaths_;
     std::string savedRoot_;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -60,7 +61,10 @@ void addRequired(World& w) {
             w.names.push_back({kind == "level"   ? "level"
                                : kind == "sound" ? "sound"
                                                  : "data",
-                               full, "assets/docs/required.txt", false});
+                               full,
+                               "assets/docs/required.txt",
+                               false,
+                               {}});
             continue;
         }
         ac::DocNeeds& needs = w.docs[full];
@@ -85,8 +89,11 @@ void addLevelBackTypes(World& w) {
         for (const Json::Value& level : root["levelData"]) {
             int type = level["type"].isInt() ? level["type"].asInt() : -1;
             if (type != 100)
-                w.names.push_back({"frame", "levelBack" + std::to_string(type) + ".png",
-                                   "level map button of a level of type " + std::to_string(type), false});
+                w.names.push_back({"frame",
+                                   "levelBack" + std::to_string(type) + ".png",
+                                   "level map button of a level of type " + std::to_string(type),
+                                   false,
+                                   {"map"}});
         }
     }
 }
@@ -117,7 +124,7 @@ World& world() {
             auto k = kindOf.find(c.text);
             kind = k != kindOf.end() ? k->second : ac::kindFromExtension(c.text);
         }
-        all.push_back({kind, c.text, c.where, false});
+        all.push_back({kind, c.text, c.where, false, {}});
     }
     w.names = all;
     addRequired(w);
@@ -128,6 +135,10 @@ World& world() {
     for (const AssetName& n : w.names) {
         auto [it, fresh] = unique.emplace(std::make_pair(n.kind, n.name), n);
         if (!fresh) it->second.note = joinNotes(it->second.note, n.note);
+        for (const std::string& screen : n.screens)
+            if (std::find(it->second.screens.begin(), it->second.screens.end(), screen) ==
+                it->second.screens.end())
+                it->second.screens.push_back(screen);
         it->second.pending = w.pendingNames.count(n.name) != 0;
     }
     w.names.clear();
@@ -258,6 +269,43 @@ TEST_F(AssetCheckTest, EveryFontHasTheGlyphsItsLabelsShow) {
     }
     w.check->takeLog();
     report("fonts", problems);
+}
+
+// A frame is only there for a screen that has loaded a sheet holding it.
+TEST_F(AssetCheckTest, FramesAreInSheetsTheirScreensLoad) {
+    World& w = world();
+    for (const AssetName& n : w.names)
+        if (n.kind == "sheet") w.check->loadSheet(n.name);
+    std::vector<Problem> problems;
+    int checked = 0;
+    for (const AssetName& n : w.names) {
+        if ((n.kind != "any" && n.kind != "frame") || n.screens.empty()) continue;
+        std::vector<std::string> holders = w.check->sheetsWithFrame(n.name);
+        // A picture loaded from its own file needs no sheet; a missing one is reported with the names.
+        if (holders.empty()) continue;
+        for (const std::string& screen : n.screens) {
+            auto sheets = w.reg.screens.find(screen);
+            if (sheets == w.reg.screens.end()) {
+                problems.push_back({n.name + ": no screen \"" + screen + "\" in the registry"});
+                continue;
+            }
+            bool shown = false;
+            for (const std::string& h : holders)
+                shown = shown ||
+                        std::find(sheets->second.begin(), sheets->second.end(), h) != sheets->second.end();
+            ++checked;
+            if (!shown) {
+                std::string in;
+                for (const std::string& h : holders) in += " " + h;
+                problems.push_back({n.name + " (" + n.note + "): the " + screen +
+                                        " screen loads no sheet holding it;" + " it is in" + in,
+                                    n.pending});
+            }
+        }
+    }
+    w.check->takeLog();
+    report("screens", problems);
+    EXPECT_GT(checked, 100);
 }
 
 // A name the code builds from pieces can only be checked through its pattern:

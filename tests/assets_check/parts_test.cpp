@@ -111,6 +111,8 @@ TEST(AssetRegistry, ReadsEveryKindOfEntry) {
     EXPECT_EQ(names, (std::vector<std::string>{"any level1/smallBg.png", "any level1/smallBg2.png",
                                                "any level2/smallBg.png", "any level2/smallBg2.png",
                                                "doc later.json later"}));
+    EXPECT_EQ(reg.names[0].screens, (std::vector<std::string>{"map", "level"}));
+    EXPECT_EQ(reg.screens["map"], (std::vector<std::string>{"a.plist", "b.plist"}));
     EXPECT_EQ(reg.templates.size(), 3u);
     EXPECT_EQ(reg.builtNames.size(), 4u);
     EXPECT_EQ(reg.glyphs["buyprices.fnt"], U"0x×");

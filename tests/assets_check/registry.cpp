@@ -135,6 +135,9 @@ Registry loadRegistry(const std::string& path) {
             reg.paths.push_back(name);
         } else if (head == "ignore") {
             reg.ignored.push_back(name);
+        } else if (head == "screen") {
+            std::vector<std::string>& sheets = reg.screens[name];
+            for (std::string sheet; words >> sheet;) sheets.push_back(sheet);
         } else if (head == "glyphs") {
             std::string chars;
             words >> chars;
@@ -143,8 +146,13 @@ Registry loadRegistry(const std::string& path) {
         } else if (isKind(head)) {
             std::map<std::string, std::vector<std::string>> vars;
             std::string v;
+            std::vector<std::string> screens;
             bool ok = true;
             while (words >> v) {
+                if (v.rfind("on=", 0) == 0) {
+                    screens = expandValues(v.substr(3));
+                    continue;
+                }
                 size_t eq = v.find('=');
                 if (eq == std::string::npos || eq == 0) {
                     reg.errors.push_back(where + ": \"" + v + "\" is not VAR=VALUES");
@@ -165,7 +173,7 @@ Registry loadRegistry(const std::string& path) {
                     reg.errors.push_back(where + ": " + n + " keeps a placeholder with no values");
                     break;
                 }
-                reg.names.push_back({head, n, note, pending});
+                reg.names.push_back({head, n, note, pending, screens});
             }
         } else {
             reg.errors.push_back(where + ": unknown entry \"" + head + "\"");

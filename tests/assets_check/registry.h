@@ -11,16 +11,18 @@ namespace ac {
 struct AssetName {
     std::string kind;  // any, frame, file, sheet, particle, font, sound, doc, data, level
     std::string name;
-    std::string note;      // where it is used
-    bool pending = false;  // listed as not yet built: a warning, not a failure
+    std::string note;                  // where it is used
+    bool pending = false;              // listed as not yet built: a warning, not a failure
+    std::vector<std::string> screens;  // the screens that show it, when the registry says
 };
 
 struct Registry {
     std::vector<std::string> paths;
-    std::vector<AssetName> names;                  // patterns already expanded
-    std::vector<std::string> builtNames;           // every name a template with placeholders gives
-    std::vector<std::string> templates;            // the entries as written, placeholders kept
-    std::map<std::string, std::u32string> glyphs;  // font -> characters its labels show
+    std::vector<AssetName> names;                             // patterns already expanded
+    std::vector<std::string> builtNames;                      // every name a template with placeholders gives
+    std::vector<std::string> templates;                       // the entries as written, placeholders kept
+    std::map<std::string, std::vector<std::string>> screens;  // screen -> the sheets it loads
+    std::map<std::string, std::u32string> glyphs;             // font -> characters its labels show
     std::map<std::string, std::string> glyphNotes;
     std::vector<std::string> ignored;
     std::vector<std::string> errors;  // lines that could not be read

@@ -49,9 +49,9 @@ std::string kindFromCall(const std::string& callee) {
     std::string last =
         callee.substr(callee.find_last_of(':') == std::string::npos ? 0 : callee.find_last_of(':') + 1);
     if (last == "createWithSpriteFrameName" || last == "setSpriteFrame" || last == "hasFrame" ||
-        callee == "SpriteFrameCache::instance")
+        last == "frame")
         return "frame";
-    if (last == "addImage" || last == "addImageAsync" || callee == "Sprite::create" ||
+    if (last == "addImage" || last == "addImageAsync" || last == "file" || callee == "Sprite::create" ||
         callee == "vx::Sprite::create")
         return "file";
     if (last == "addSheet") return "sheet";
