@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/host_bridge.h"
+#include "app/navigation.h"
 #include "app/win_resolution_util.h"
 #include "engine/runtime/director.h"
 #include "engine/runtime/files.h"
@@ -295,4 +296,28 @@ TEST_F(MainMenuTest, LeaveGameAsksTheHost) {
     driver.tap(at(menu->getLeaveGameItem()));
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(mainScene());
+}
+
+TEST_F(MainMenuTest, BackFromTheMapWithItsMusicStillPlayingKeepsIt) {
+    MainLayer* menu = openMainMenu();
+    ASSERT_TRUE(menu);
+    driver.tap(startPoint(menu));
+    driver.frames(2);
+    ASSERT_EQ(mapScenes, 1);
+    // The map's own track is on when its back button brings the menu again.
+    vx::AudioEngine::instance().playMusic("levelbg1.mp3", true);
+    audio().clear();
+    ASSERT_TRUE(Navigation::replaceScene("mainMenu"));
+    driver.frames(2);
+    ASSERT_TRUE(mainScene());
+    EXPECT_EQ(countAudio(Kind::PlayMusic), 0);
+    EXPECT_EQ(audio().currentMusic(), "levelbg1.mp3");
+    EXPECT_TRUE(hasPath("iphone-hd/main/"));
+
+    // With the music stopped the menu's own starts again.
+    vx::AudioEngine::instance().stopMusic();
+    audio().clear();
+    ASSERT_TRUE(Navigation::replaceScene("mainMenu"));
+    driver.frames(2);
+    EXPECT_EQ(countAudio(Kind::PlayMusic, "MainBG.mp3"), 1);
 }
