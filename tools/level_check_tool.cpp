@@ -53,6 +53,8 @@ void staticChecks(const Json::Value& root, const GameMap& map, std::vector<std::
                 problems.push_back(vx::format("unknown floor string in row %u, column %u", r, c));
 
     const MapSize size = map.getSize();
+    if (map.getRandNodeType().size() < 2)
+        problems.push_back("the level spawns a single colour: every refill of three cells cascades again");
     for (int y = 0; y < size.height; ++y)
         for (int x = 0; x < size.width; ++x)
             if (!GameMap::isTileCanStand(map.getTile({x, y})) &&
