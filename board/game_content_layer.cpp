@@ -57,7 +57,7 @@ GameContentLayer::~GameContentLayer() {
         map_->setLevelDelegate(nullptr);
     }
     // Markers on the level's layer stay behind unless taken off.
-    for (auto* list : {&effects_, &symbols_})
+    for (auto* list : {&effects_, &symbols_, &lights_})
         for (auto& object : *list) {
             object->stopDefaultAction();
             if (vx::Node* root = object->getRootNode()) root->removeFromParent();
@@ -207,7 +207,10 @@ bool GameContentLayer::isGameFail() const {
 }
 
 void GameContentLayer::checkAndClearSchedule(float dt) {
-    if (isOver_) return;
+    if (isOver_) {
+        continueBonus();
+        return;
+    }
     if (!started_ && isIdle()) {
         // Play begins: a board without a move is shuffled before the first touch.
         started_ = true;
@@ -229,17 +232,4 @@ void GameContentLayer::checkAndClearSchedule(float dt) {
         idleSeconds_ += dt;
         if (idleSeconds_ >= kIdleHintDelay) runBirdHintAni();
     }
-}
-
-// The end bonus and its lights belong to the level; the board hands the win over.
-void GameContentLayer::gameWin() {
-    isOver_ = true;
-    unschedule(kCheckKey);
-    level_->gameWin();
-}
-
-void GameContentLayer::gameFail() {
-    isOver_ = true;
-    unschedule(kCheckKey);
-    level_->gameFail();
 }

@@ -6,7 +6,8 @@
 // Set-up, layout, bodies and the per-frame check live in
 // game_content_layer.cpp, touch and swap in game_content_layer_touch.cpp,
 // the timed cascade and the model's reports in game_content_layer_cascade.cpp,
-// hints, shuffle and the guards' turn in game_content_layer_hint.cpp.
+// hints, shuffle and the guards' turn in game_content_layer_hint.cpp, the
+// end of a won level in game_content_layer_bonus.cpp.
 #pragma once
 
 #include <functional>
@@ -55,8 +56,6 @@ class GameContentLayer : public vx::Layer, public BoardEvents {
     void checkAndClearSchedule(float dt);
     bool isGameWin() const;
     bool isGameFail() const;
-    void gameWin();
-    void gameFail();
     // The level is decided: no more touches, no more checks.
     bool getIsOver() const { return isOver_; }
     // Nothing is moving, clearing or pending on the board.
@@ -112,6 +111,21 @@ class GameContentLayer : public vx::Layer, public BoardEvents {
     bool getIsHinting() const { return hintShown_.size() == 2; }
     const GameNodeList& getHintShown() const { return hintShown_; }
 
+    // --- the end of the level (game_content_layer_bonus.cpp) ---
+    // A won level: the bonus (boss levels go straight to the level controller).
+    void gameWin();
+    void gameFail();
+    // The bonus: the banner, then rounds of specials going off and lights
+    // turning the moves left into line birds.
+    void vexaTime();
+    void boomLightBird();
+    void aniOverCleanAndFixMap();
+    void moveLineLight();
+    void disappearLightSpriteWin(const GameNodeList& targets);
+    void freeLightSpriteWin();
+    // The level controller's getIsVexaTime answers this.
+    bool getIsVexaTime() const { return isVexaTime_; }
+
     // --- what the model reports (game_content_layer_cascade.cpp) ---
     void pushFixMapAction(GameNode* node, const MapCoordinate& from, float delay) override;
     float runFixMapAction(GameNode* node, int cellIndex) override;
@@ -147,6 +161,9 @@ class GameContentLayer : public vx::Layer, public BoardEvents {
     void applyTool(int type, GameNode* node);
     void restartIdleTimer();
     void runShuffleSequence(bool byItem);
+    void continueBonus();
+    void finishBonus();
+    GameNodeList pickLightBirds(int count);
 
     vx::RefPtr<GameMap> map_;
     vx::RefPtr<Grid> grid_;
@@ -157,6 +174,7 @@ class GameContentLayer : public vx::Layer, public BoardEvents {
     vx::RefPtr<vx::TouchListener> listener_;
     std::vector<std::unique_ptr<AAObject>> symbols_;
     std::vector<std::unique_ptr<AAObject>> effects_;
+    std::vector<std::unique_ptr<AAObject>> lights_;
 
     // touch and swap
     vx::RefPtr<GameNode> selected_;
@@ -172,6 +190,9 @@ class GameContentLayer : public vx::Layer, public BoardEvents {
     bool isShuffleing_ = false;
     bool isOver_ = false;
     bool started_ = false;
+    bool isVexaTime_ = false;
+    bool isBannerPlaying_ = false;
+    bool isLightFlying_ = false;
     bool dropSoundOn_ = false;
     std::map<GameNode*, std::vector<FallStep>> falls_;
 

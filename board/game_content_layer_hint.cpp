@@ -23,7 +23,7 @@ void GameContentLayer::runSpecialGuard() {
 }
 
 void GameContentLayer::checkHintOrShuffle() {
-    if (level_->getIsVexaTime()) return;
+    if (isVexaTime_ || level_->getIsVexaTime()) return;
     hints_ = map_->getHintMoveNodeArray();
     if (!hints_.empty()) {
         addHintAction();

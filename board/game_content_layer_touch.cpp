@@ -20,7 +20,7 @@ bool isTouchable(const GameNode* n) {
 
 bool GameContentLayer::isCanTouch() const {
     if (isSwapping_ || isOver_ || !isIdle()) return false;
-    if (level_->getIsVexaTime()) return false;
+    if (isVexaTime_ || level_->getIsVexaTime()) return false;
     return !isGameWin() && !isGameFail();
 }
 

@@ -11,7 +11,7 @@ class Node;
 }
 
 class LevelDelegate {
-public:
+  public:
     virtual ~LevelDelegate() = default;
 
     // Spends n moves (negative gives moves back).

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "board/board_resolver.h"
 #include "board/game_content_layer.h"
@@ -14,14 +16,25 @@
 
 namespace bc {
 
+// Every cell (type, effect, cover, floor) with score, moves and targets.
+std::string snapshot(const GameMap& map);
+
 // Moves come off the map and points go into its score, as with the instant
 // resolver, so both games count alike; the calls are counted.
 class StandInLevel : public InstantLevel {
   public:
-    explicit StandInLevel(GameMap* map) : InstantLevel(map) {}
+    explicit StandInLevel(GameMap* map) : InstantLevel(map), map_(map) {}
     void delLine(int n) override {
         delLineCalls += n;
+        spent.push_back(n);
         InstantLevel::delLine(n);
+    }
+    // With a banner hook the level "plays" the banner and the test ends it.
+    bool runVexaTimeAni() override {
+        ++banners;
+        if (!bannerHook) return false;
+        bannerHook();
+        return true;
     }
     void playLevelCount(int count) override { praised = count; }
     void runFail(bool showDialog) override {
@@ -29,13 +42,21 @@ class StandInLevel : public InstantLevel {
         InstantLevel::runFail(showDialog);
     }
     void gameWin() override { ++wins; }
-    void gameFail() override { ++fails; }
+    void gameFail() override {
+        ++fails;
+        decided = snapshot(*map_);
+    }
+    // The clock stops when the board has found the level won, before its bonus.
+    void pauseTimeCount() override { decided = snapshot(*map_); }
     vx::Node* getLevelLayer() const override { return layer; }
     int getDiamondItemUseingType() const override { return tool; }
     void useDiamondItemStock(int type) override { toolsUsed.push_back(type); }
     void cancelUseDiamondItem() override { tool = 0; }
 
     int delLineCalls = 0;
+    std::vector<int> spent;  // each delLine in turn
+    int banners = 0;
+    std::function<void()> bannerHook;
     int praised = 0;
     int failDialogs = 0;
     int wins = 0;
@@ -43,14 +64,16 @@ class StandInLevel : public InstantLevel {
     vx::Node* layer = nullptr;
     int tool = 0;  // the diamond tool armed on the HUD
     std::vector<int> toolsUsed;
+    std::string decided;  // the board when the level was decided
+
+  private:
+    GameMap* map_;
 };
 
 // The text of a fixture level of this suite.
 std::string levelText(const std::string& name);
 // A map read from a fixture with srand48(seed) right before, as the level tool does.
 vx::RefPtr<GameMap> loadLevel(const std::string& name, long seed);
-// Every cell (type, effect, cover, floor) with score, moves and targets.
-std::string snapshot(const GameMap& map);
 // Searches the asset tree of this build ("" when the build made none).
 std::string builtAssetRoot();
 

@@ -1,6 +1,6 @@
 // Starter levels of the built asset tree played to their end through
-// injected touches, each ending where the instant resolver ends with the
-// same seed and the same moves, decided the same way.
+// injected touches: each is decided on the board the instant resolver ends
+// with for the same seed and moves, and a won level's bonus plays out.
 #include "controller_helpers.h"
 #include "engine/base/random.h"
 
@@ -40,9 +40,19 @@ TEST_P(StarterLevel, PlayedByTouchToItsEndLikeTheInstantResolver) {
         ++played;
     }
     ASSERT_TRUE(board->getIsOver()) << "level " << n << " not decided after " << played << " moves";
-    EXPECT_EQ(level->wins + level->fails, 1);
     EXPECT_EQ(level->delLineCalls, played);
-    const std::string animated = snapshot(*map);
+    const std::string animated = level->decided;
+    // A won level plays its bonus first: specials go off and the moves left
+    // become line birds until none is left.
+    for (int frame = 0; frame < 60 * 120 && level->wins + level->fails == 0; ++frame) driver.frames(1);
+    EXPECT_EQ(level->wins + level->fails, 1);
+    if (level->wins == 1) {
+        EXPECT_EQ(map->getLine(), 0);
+        for (const auto& p : map->getNodeArray())
+            EXPECT_FALSE(p->getEffectType() != NodeEffectType::None ||
+                         p->getNodeType() == NodeType::SuperBird);
+        EXPECT_TRUE(bodiesMatchModel());
+    }
     board->removeFromParent();
     board = nullptr;
 
