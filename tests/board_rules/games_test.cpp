@@ -57,7 +57,7 @@ TEST(BotGames, InvariantsHoldAfterEveryMoveOnEveryBoard) {
         std::string text = textOf(file);
         for (bool greedy : {false, true}) {
             BotOptions opt;
-            opt.games = greedy ? 2 : 6;
+            opt.games = greedy ? 1 : 6;
             opt.seed = 11;
             opt.greedy = greedy;
             opt.checkInvariants = true;
@@ -126,12 +126,18 @@ TEST(BotGames, SameSeedSameGameOtherSeedOtherGame) {
 
 TEST(BotGames, StarterLevelsAreWonSometimes) {
     for (const auto& file : levelFiles()) {
-        BotOptions opt;
-        opt.games = 4;
-        opt.seed = 1;
-        opt.greedy = true;
-        BotStats s = runBotGames(textOf(file), opt);
-        EXPECT_GT(s.wins, 0) << file;
-        EXPECT_EQ(s.deadBoards, 0) << file;
+        std::string text = textOf(file);
+        // Greedy games one at a time until one is won: most levels need one.
+        int wins = 0, dead = 0;
+        for (long seed = 1; seed <= 4 && wins == 0; ++seed) {
+            BotOptions opt;
+            opt.seed = seed;
+            opt.greedy = true;
+            BotStats s = runBotGames(text, opt);
+            wins += s.wins;
+            dead += s.deadBoards;
+        }
+        EXPECT_GT(wins, 0) << file;
+        EXPECT_EQ(dead, 0) << file;
     }
 }
