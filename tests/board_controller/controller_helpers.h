@@ -49,6 +49,10 @@ class StandInLevel : public InstantLevel {
     // The clock stops when the board has found the level won, before its bonus.
     void pauseTimeCount() override { decided = snapshot(*map_); }
     vx::Node* getLevelLayer() const override { return layer; }
+    int getGuideType() const override { return guideType; }
+    bool isCanGuideTouchBegin(const vx::Vec2& point) const override { return !guideCell || guideCell(point); }
+    void removeGuideLayerAndHand() override { ++guideHandsRemoved; }
+    void guideChangeOver() override { ++guideSteps; }
     int getDiamondItemUseingType() const override { return tool; }
     void useDiamondItemStock(int type) override { toolsUsed.push_back(type); }
     void cancelUseDiamondItem() override { tool = 0; }
@@ -62,6 +66,10 @@ class StandInLevel : public InstantLevel {
     int wins = 0;
     int fails = 0;
     vx::Node* layer = nullptr;
+    int guideType = 0;
+    std::function<bool(const vx::Vec2&)> guideCell;  // where the tutorial lets a touch in
+    int guideHandsRemoved = 0;
+    int guideSteps = 0;
     int tool = 0;  // the diamond tool armed on the HUD
     std::vector<int> toolsUsed;
     std::string decided;  // the board when the level was decided

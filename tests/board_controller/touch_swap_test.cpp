@@ -2,6 +2,8 @@
 // makes no line, a valid swap that spends one move and cascades until the
 // board takes touches again, diagonal taps, drags, timed score levels, and
 // touches refused while the board is busy.
+#include <cmath>
+
 #include "controller_helpers.h"
 
 namespace bc {
@@ -114,6 +116,33 @@ TEST_F(TouchSwap, TouchesAreRefusedWhileTheBoardClears) {
     for (int x = 0; x < 7; ++x) driver.tap(at(x, 3));
     EXPECT_EQ(board->getSelectedNode(), nullptr);
     EXPECT_EQ(level->delLineCalls, 1);
+}
+
+TEST_F(TouchSwap, TutorialDragStepSwapsOnlyByDragOntoItsCell) {
+    open("target_7x7.json");
+    BoardMove m = firstValidSwap();
+    level->guideType = 3;
+    const vx::Vec2 a = at(m.a.x, m.a.y), b = at(m.b.x, m.b.y);
+    level->guideCell = [&](const vx::Vec2& p) {
+        auto near = [&](const vx::Vec2& q) { return std::abs(p.x - q.x) < 21 && std::abs(p.y - q.y) < 21; };
+        return near(a) || near(b);
+    };
+    // Taps only select during the tutorial, even on a neighbour.
+    driver.tap(a);
+    driver.tap(b);
+    EXPECT_EQ(board->getSelectedNode(), map->getNode(m.b));
+    EXPECT_FALSE(board->getIsSwapping());
+    // A cell the step does not name is refused.
+    GameNode* selected = board->getSelectedNode();
+    driver.tap(at(m.a.x == 0 ? 6 : 0, 6));
+    EXPECT_EQ(board->getSelectedNode(), selected);
+    EXPECT_EQ(level->delLineCalls, 0);
+
+    driver.drag(a, b, 3);
+    EXPECT_EQ(level->delLineCalls, 1);
+    EXPECT_EQ(level->guideHandsRemoved, 1);
+    settle();
+    EXPECT_EQ(level->guideSteps, 1) << "the step is over once the board has settled";
 }
 
 TEST_F(TouchSwap, TouchOffTheBoardSelectsNothing) {
