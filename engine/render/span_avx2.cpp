@@ -22,6 +22,18 @@ VX_AVX2 inline void store(uint32_t* p, __m256i v) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
 }
 
+// The lanes of a last, partial step of r pixels (0 < r < 8): a short run
+// costs one masked step instead of a tail of single pixels.
+VX_AVX2 inline __m256i tailMask(int r) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(r), _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+}
+VX_AVX2 inline __m256i load(const uint32_t* p, __m256i mask) {
+    return _mm256_maskload_epi32(reinterpret_cast<const int*>(p), mask);
+}
+VX_AVX2 inline void store(uint32_t* p, __m256i mask, __m256i v) {
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(p), mask, v);
+}
+
 // t = x * y for 8-bit x, y in 16-bit lanes: rounded t / 255.
 VX_AVX2 inline __m256i div255(__m256i t) {
     t = _mm256_add_epi16(t, _mm256_set1_epi16(128));
@@ -39,6 +51,14 @@ VX_AVX2 inline __m256i over8(__m256i s, __m256i d) {
     return _mm256_adds_epu8(s, _mm256_packus_epi16(div255(dLo), div255(dHi)));
 }
 
+// Channels times per-channel factors f (16-bit lanes r, g, b, a), rounded.
+VX_AVX2 inline __m256i tint8(__m256i s, __m256i f) {
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i lo = div255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), f));
+    __m256i hi = div255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), f));
+    return _mm256_packus_epi16(lo, hi);
+}
+
 // (p × (256 − w) + q × w + 128) / 256 in 16-bit lanes, written as p × 256 +
 // (q − p) × w: the true value stays below 65536, so wrapping products give it exactly.
 VX_AVX2 inline __m256i lerp(__m256i p, __m256i q, __m256i w) {
@@ -50,6 +70,11 @@ VX_AVX2 inline __m256i lerp(__m256i p, __m256i q, __m256i w) {
 VX_AVX2 inline __m128i pairs(const uint32_t* a, const uint32_t* b) {
     __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a));
     return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(lo), reinterpret_cast<const double*>(b)));
+}
+
+// Texel offsets of the top-left taps at 16.16 positions (uu, vv).
+VX_AVX2 inline __m256i offsets(__m256i uu, __m256i vv, __m256i stride) {
+    return _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vv, 16), stride), _mm256_srai_epi32(uu, 16));
 }
 
 // Each pixel's 8-bit weight in both halves of a 32-bit lane, ready to spread
@@ -81,45 +106,88 @@ VX_AVX2 int blendOver(uint32_t* dst, const uint32_t* src, int n) {
         else if (!_mm256_testz_si256(s, s))
             store(dst + i, over8(s, load(dst + i)));
     }
-    return i;
+    if (i < n) {
+        __m256i m = tailMask(n - i), s = load(src + i, m);
+        if (!_mm256_testz_si256(s, s)) store(dst + i, m, over8(s, load(dst + i, m)));
+    }
+    return n;
 }
 
 VX_AVX2 int blendAdd(uint32_t* dst, const uint32_t* src, int n) {
     int i = 0;
     for (; i + 8 <= n; i += 8) store(dst + i, _mm256_adds_epu8(load(src + i), load(dst + i)));
-    return i;
+    if (i < n) {
+        __m256i m = tailMask(n - i);
+        store(dst + i, m, _mm256_adds_epu8(load(src + i, m), load(dst + i, m)));
+    }
+    return n;
 }
 
 VX_AVX2 int blendOverSolid(uint32_t* dst, uint32_t color, int n) {
     const __m256i s = _mm256_set1_epi32(int(color));
     int i = 0;
     for (; i + 8 <= n; i += 8) store(dst + i, over8(s, load(dst + i)));
-    return i;
+    if (i < n) {
+        __m256i m = tailMask(n - i);
+        store(dst + i, m, over8(s, load(dst + i, m)));
+    }
+    return n;
 }
 
 VX_AVX2 int blendAddSolid(uint32_t* dst, uint32_t color, int n) {
     const __m256i s = _mm256_set1_epi32(int(color));
     int i = 0;
     for (; i + 8 <= n; i += 8) store(dst + i, _mm256_adds_epu8(s, load(dst + i)));
-    return i;
+    if (i < n) {
+        __m256i m = tailMask(n - i);
+        store(dst + i, m, _mm256_adds_epu8(s, load(dst + i, m)));
+    }
+    return n;
 }
 
 VX_AVX2 int tint(uint32_t* out, const uint32_t* src, int n, const Tint& t) {
-    const __m256i zero = _mm256_setzero_si256();
     const __m256i f =
         _mm256_set1_epi64x(int64_t(t.r) | int64_t(t.g) << 16 | int64_t(t.b) << 32 | int64_t(t.a) << 48);
     int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        __m256i s = load(src + i);
-        __m256i lo = div255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), f));
-        __m256i hi = div255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), f));
-        store(out + i, _mm256_packus_epi16(lo, hi));
+    for (; i + 8 <= n; i += 8) store(out + i, tint8(load(src + i), f));
+    if (i < n) {
+        __m256i m = tailMask(n - i);
+        store(out + i, m, tint8(load(src + i, m), f));
     }
-    return i;
+    return n;
+}
+
+// Eight bilinear pixels from their top-left tap offsets and 16.16 tap
+// positions (for the weights).
+VX_AVX2 inline __m256i bilinear8(const uint32_t* t, ptrdiff_t s, __m256i offsets, __m256i uu, __m256i vv) {
+    const __m256i zero = _mm256_setzero_si256(), lowByte = _mm256_set1_epi32(255);
+    alignas(32) int32_t o[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(o), offsets);
+    __m256i wx = weights(_mm256_and_si256(_mm256_srli_epi32(uu, 8), lowByte));
+    __m256i wy = weights(_mm256_and_si256(_mm256_srli_epi32(vv, 8), lowByte));
+    // Pixels 0, 1 | 4, 5 and 2, 3 | 6, 7, so that the final pack lands in order.
+    __m256i top0 = _mm256_set_m128i(pairs(t + o[4], t + o[5]), pairs(t + o[0], t + o[1]));
+    __m256i bot0 = _mm256_set_m128i(pairs(t + o[4] + s, t + o[5] + s), pairs(t + o[0] + s, t + o[1] + s));
+    __m256i top1 = _mm256_set_m128i(pairs(t + o[6], t + o[7]), pairs(t + o[2], t + o[3]));
+    __m256i bot1 = _mm256_set_m128i(pairs(t + o[6] + s, t + o[7] + s), pairs(t + o[2] + s, t + o[3] + s));
+    // Down the columns first, then across, rounding at each step.
+    __m256i c04 = lerp(_mm256_unpacklo_epi8(top0, zero), _mm256_unpacklo_epi8(bot0, zero),
+                       _mm256_shuffle_epi32(wy, 0x00));
+    __m256i c15 = lerp(_mm256_unpackhi_epi8(top0, zero), _mm256_unpackhi_epi8(bot0, zero),
+                       _mm256_shuffle_epi32(wy, 0x55));
+    __m256i c26 = lerp(_mm256_unpacklo_epi8(top1, zero), _mm256_unpacklo_epi8(bot1, zero),
+                       _mm256_shuffle_epi32(wy, 0xAA));
+    __m256i c37 = lerp(_mm256_unpackhi_epi8(top1, zero), _mm256_unpackhi_epi8(bot1, zero),
+                       _mm256_shuffle_epi32(wy, 0xFF));
+    __m256i m0145 = lerp(_mm256_unpacklo_epi64(c04, c15), _mm256_unpackhi_epi64(c04, c15),
+                         _mm256_shuffle_epi32(wx, 0x50));
+    __m256i m2367 = lerp(_mm256_unpacklo_epi64(c26, c37), _mm256_unpackhi_epi64(c26, c37),
+                         _mm256_shuffle_epi32(wx, 0xFA));
+    return _mm256_packus_epi16(m0145, m2367);
 }
 
 VX_AVX2 int bilinearInside(uint32_t* out, int n, const Walk& w, uint32_t u, uint32_t v) {
-    const __m256i zero = _mm256_setzero_si256(), lowByte = _mm256_set1_epi32(255);
+    if (n <= 0) return 0;
     const __m256i stride = _mm256_set1_epi32(w.stride), step = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
     const uint32_t du = uint32_t(w.du), dv = uint32_t(w.dv);
     // Tap positions are half a texel up and left of the sample point.
@@ -128,38 +196,19 @@ VX_AVX2 int bilinearInside(uint32_t* out, int n, const Walk& w, uint32_t u, uint
     __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(int(v - 0x8000u)),
                                   _mm256_mullo_epi32(step, _mm256_set1_epi32(int(dv))));
     const __m256i du8 = _mm256_set1_epi32(int(8 * du)), dv8 = _mm256_set1_epi32(int(8 * dv));
-    const uint32_t* t = w.texels;
-    const ptrdiff_t s = w.stride;
-    alignas(32) int32_t o[8];
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        __m256i x = _mm256_srai_epi32(uu, 16), y = _mm256_srai_epi32(vv, 16);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(o), _mm256_add_epi32(_mm256_mullo_epi32(y, stride), x));
-        __m256i wx = weights(_mm256_and_si256(_mm256_srli_epi32(uu, 8), lowByte));
-        __m256i wy = weights(_mm256_and_si256(_mm256_srli_epi32(vv, 8), lowByte));
-        // Pixels 0, 1 | 4, 5 and 2, 3 | 6, 7, so that the final pack lands in order.
-        __m256i top0 = _mm256_set_m128i(pairs(t + o[4], t + o[5]), pairs(t + o[0], t + o[1]));
-        __m256i bot0 = _mm256_set_m128i(pairs(t + o[4] + s, t + o[5] + s), pairs(t + o[0] + s, t + o[1] + s));
-        __m256i top1 = _mm256_set_m128i(pairs(t + o[6], t + o[7]), pairs(t + o[2], t + o[3]));
-        __m256i bot1 = _mm256_set_m128i(pairs(t + o[6] + s, t + o[7] + s), pairs(t + o[2] + s, t + o[3] + s));
-        // Down the columns first, then across, rounding at each step.
-        __m256i c04 = lerp(_mm256_unpacklo_epi8(top0, zero), _mm256_unpacklo_epi8(bot0, zero),
-                           _mm256_shuffle_epi32(wy, 0x00));
-        __m256i c15 = lerp(_mm256_unpackhi_epi8(top0, zero), _mm256_unpackhi_epi8(bot0, zero),
-                           _mm256_shuffle_epi32(wy, 0x55));
-        __m256i c26 = lerp(_mm256_unpacklo_epi8(top1, zero), _mm256_unpacklo_epi8(bot1, zero),
-                           _mm256_shuffle_epi32(wy, 0xAA));
-        __m256i c37 = lerp(_mm256_unpackhi_epi8(top1, zero), _mm256_unpackhi_epi8(bot1, zero),
-                           _mm256_shuffle_epi32(wy, 0xFF));
-        __m256i m0145 = lerp(_mm256_unpacklo_epi64(c04, c15), _mm256_unpackhi_epi64(c04, c15),
-                             _mm256_shuffle_epi32(wx, 0x50));
-        __m256i m2367 = lerp(_mm256_unpacklo_epi64(c26, c37), _mm256_unpackhi_epi64(c26, c37),
-                             _mm256_shuffle_epi32(wx, 0xFA));
-        store(out + i, _mm256_packus_epi16(m0145, m2367));
+        store(out + i, bilinear8(w.texels, w.stride, offsets(uu, vv, stride), uu, vv));
         uu = _mm256_add_epi32(uu, du8);
         vv = _mm256_add_epi32(vv, dv8);
     }
-    return i;
+    if (i < n) {
+        // Lanes past the run could read outside the texture: they take the first pixel's taps.
+        __m256i m = tailMask(n - i), o = offsets(uu, vv, stride);
+        o = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(o, _mm256_setzero_si256()), o, m);
+        store(out + i, m, bilinear8(w.texels, w.stride, o, uu, vv));
+    }
+    return n;
 }
 
 #else
