@@ -84,6 +84,7 @@ void LevelItems::addItem() {
             button->setContentSize({50, 50});
         }
         button->setTag(type);
+        button->setName("tool" + std::to_string(type));
         button->setPosition(buttonPosition(type));
         button->setEnabled(available);
         menu_->addChild(button);
