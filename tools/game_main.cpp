@@ -13,6 +13,7 @@
 #include "app/navigation.h"
 #include "host/desktop_host.h"
 #include "progress/progress_hooks.h"
+#include "screens/menu_screens.h"
 #include "app/win_resolution_util.h"
 #include "engine/base/log.h"
 #include "engine/platform/frame.h"
@@ -34,6 +35,7 @@ namespace {
 
 struct GameOptions {
     bool headless = false;
+    bool demo = false;  // open on the engine demo scene instead of the main menu
     std::string dataDir, assetsDir, shot, script, windowShot;
     int width = 540, height = 888;
     double after = 0;
@@ -67,6 +69,8 @@ bool parseOptions(const std::vector<std::string>& args, GameOptions& o, std::str
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--demo") {
+            o.demo = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return false;
         } else if (a == "--assets") {
@@ -195,8 +199,10 @@ int gameMain(const char* argv0, const std::vector<std::string>& args) {
     o.headless = true;
 #endif
 
-    // Until the main menu is built, the game opens on the demo scene.
-    bool demo = !Navigation::hasScene("mainMenu");
+    // The screens put themselves on the navigation registry; --demo opens on
+    // the engine's demo scene instead of the main menu.
+    registerMenuScreens();
+    bool demo = o.demo;
     if (demo) {
         Navigation::registerScene("mainMenu", [] {
             return createDemoScene([](const std::string& line) { std::printf("%s\n", line.c_str()); });

@@ -15,6 +15,7 @@ static void printHelp() {
         "  --headless        run without a window\n"
         "  --data-dir DIR    writable folder for settings and saves\n"
         "  --assets DIR      folder of the built assets\n"
+        "  --demo            open on the engine's demo scene instead of the main menu\n"
         "  --frame WxH       window or screen size in pixels (default 540x888)\n"
         "  --seconds S       stop after S seconds of game time\n"
         "  --shot FILE.png   headless: save the screen after --after SECONDS (default 0)\n"

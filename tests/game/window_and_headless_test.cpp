@@ -35,12 +35,12 @@ std::string vexa(const std::string& args) { return vt::shellQuote(vt::vexaPath()
 
 TEST(Game, HeadlessDemoMovesTheBirdPressesTheButtonAndFlushesTheSettings) {
     std::string data = vt::makeTempDir("demo");
-    auto r = vt::runCommand(vexa("--headless --data-dir " + vt::shellQuote(data)));
+    auto r = vt::runCommand(vexa("--demo --headless --data-dir " + vt::shellQuote(data)));
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("1.000 bird at (260,"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("button pressed; demoPresses = 1 flushed"), std::string::npos) << r.output;
     // A second run reads back what the first flushed.
-    r = vt::runCommand(vexa("--headless --data-dir " + vt::shellQuote(data)));
+    r = vt::runCommand(vexa("--demo --headless --data-dir " + vt::shellQuote(data)));
     EXPECT_NE(r.output.find("demoPresses = 2"), std::string::npos) << r.output;
 }
 
@@ -50,7 +50,7 @@ TEST(Game, AScriptTapsInLayoutCoordinatesAndTakesShots) {
     // The demo's button stands at design (160, 90): on a 540 × 888 screen that is
     // (384, 143) on the 768 × 1024 layout canvas.
     std::ofstream(script) << "# press the button\nwait 0.5\ntap 384 143\nwait 0.2\nshot " << shot << "\n";
-    auto r = vt::runCommand(vexa("--script " + vt::shellQuote(script) + " --data-dir " + vt::shellQuote(dir)));
+    auto r = vt::runCommand(vexa("--demo --script " + vt::shellQuote(script) + " --data-dir " + vt::shellQuote(dir)));
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("button pressed"), std::string::npos) << r.output;
     Picture p;
@@ -58,7 +58,7 @@ TEST(Game, AScriptTapsInLayoutCoordinatesAndTakesShots) {
     EXPECT_GE(distinctColours(p), 3);
 
     std::ofstream(script) << "tap 1\n";
-    r = vt::runCommand(vexa("--script " + vt::shellQuote(script) + " --data-dir " + vt::shellQuote(dir)), "", true);
+    r = vt::runCommand(vexa("--demo --script " + vt::shellQuote(script) + " --data-dir " + vt::shellQuote(dir)), "", true);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.output.find("s.txt:1: tap needs X Y"), std::string::npos) << r.output;
 }
@@ -76,12 +76,12 @@ TEST(Game, WindowUnderAVirtualDisplayShowsTheHeadlessPixels) {
     std::string dir = vt::makeTempDir("window");
     std::string win = dir + "/window.png", shot = dir + "/headless.png";
     auto r = vt::runCommand("timeout 60 xvfb-run -a -s '-screen 0 800x1000x24' " +
-                                vexa("--seconds 2 --window-shot " + vt::shellQuote(win) + " --data-dir " +
+                                vexa("--demo --seconds 2 --window-shot " + vt::shellQuote(win) + " --data-dir " +
                                      vt::shellQuote(dir)),
                             "", true);
     ASSERT_EQ(r.status, 0) << r.output;
     // 2 s in the window is 120 frames; headless takes one frame, then 119 more.
-    r = vt::runCommand(vexa("--shot " + vt::shellQuote(shot) + " --after 1.9833 --data-dir " + vt::shellQuote(dir)));
+    r = vt::runCommand(vexa("--demo --shot " + vt::shellQuote(shot) + " --after 1.9833 --data-dir " + vt::shellQuote(dir)));
     ASSERT_EQ(r.status, 0) << r.output;
     Picture a, b;
     ASSERT_TRUE(load(win, a));
