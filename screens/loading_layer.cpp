@@ -21,6 +21,7 @@ vx::Vec2 fromWin(float x, float y) {
 
 constexpr float kProgressX = 383.75f, kProgressY = 158;
 constexpr float kOverDelay = 0.15f;
+constexpr int kOnTop = 1000;
 
 // The loading screen's own pictures, dropped with it.
 const char* const kOwnTextures[] = {
@@ -173,13 +174,14 @@ std::vector<std::string> LoadingLayer::textureList(LoadingType type, int chapter
 void LoadingLayer::startLoading(LoadingType type, LoadOverCallBack callback) {
     setLoadingType(type);
     setLoadOverCallBack(std::move(callback));
-    int chapter = 1, level = 1;
+    int chapter = bigLevel_, level = smallLevel_;
     const LoadingSceneInfo* info = nullptr;
-    for (vx::Node* n = getParent(); n && !info; n = n->getParent()) info = dynamic_cast<LoadingSceneInfo*>(n);
+    for (vx::Node* n = getParent(); n && !info && !hasLevelInfo_; n = n->getParent())
+        info = dynamic_cast<LoadingSceneInfo*>(n);
     if (info) {
         chapter = info->getBigLevel();
         level = info->getSmallLevel();
-    } else {
+    } else if (!hasLevelInfo_) {
         vx::log("loading: no scene tells the level; loading chapter 1");
     }
     bool guide = type == LoadingTypeLevel && needsGuide(chapter, level);
@@ -192,6 +194,22 @@ void LoadingLayer::startLoading(LoadingType type, LoadOverCallBack callback) {
         vx::TextureCache::instance().addImageAsync(name, [this, alive](vx::Texture* texture) {
             if (alive.lock()) loadTextureCB(texture);
         });
+}
+
+void LoadingLayer::setLevelInfo(int bigLevel, int smallLevel) {
+    hasLevelInfo_ = true;
+    bigLevel_ = bigLevel;
+    smallLevel_ = smallLevel;
+}
+
+LoadingLayer* LoadingLayer::startOn(vx::Node* parent, LoadingType type, int bigLevel, int smallLevel,
+                                    LoadOverCallBack callback) {
+    LoadingLayer* layer = parent ? create() : nullptr;
+    if (!layer) return nullptr;
+    layer->setLevelInfo(bigLevel, smallLevel);
+    parent->addChild(layer, kOnTop);
+    layer->startLoading(type, std::move(callback));
+    return layer;
 }
 
 void LoadingLayer::loadTextureCB(vx::Texture*) {

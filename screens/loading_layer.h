@@ -41,8 +41,13 @@ class LoadingLayer : public vx::Layer {
     ~LoadingLayer() override;
 
     // Requests every texture of the type's list; `callback` runs 0.15 s after the last one arrived.
-    // Chapter and level come from the nearest ancestor that is a LoadingSceneInfo.
+    // Chapter and level come from setLevelInfo, else from the nearest ancestor
+    // that is a LoadingSceneInfo.
     void startLoading(LoadingType type, LoadOverCallBack callback);
+    // Creates the screen over `parent` (on top of it), for this chapter and
+    // level, and starts it; null when it cannot be built.
+    static LoadingLayer* startOn(vx::Node* parent, LoadingType type, int bigLevel, int smallLevel,
+                                 LoadOverCallBack callback);
     // One texture arrived (null when it could not be loaded: it still counts).
     void loadTextureCB(vx::Texture* texture);
 
@@ -55,6 +60,8 @@ class LoadingLayer : public vx::Layer {
     virtual int getCount() const { return count_; }
     virtual int getLoadedCount() const { return loaded_; }
     vx::Sprite* getProgressSprite() const { return progressSprite_; }
+    // For a scene that is no LoadingSceneInfo.
+    void setLevelInfo(int bigLevel, int smallLevel);
 
     // The textures a type requests, in request order.
     static std::vector<std::string> textureList(LoadingType type, int chapter, bool withGuide);
@@ -70,6 +77,8 @@ class LoadingLayer : public vx::Layer {
     int loaded_ = 0;
     float progressNow_ = 0;
     bool overScheduled_ = false;
+    bool hasLevelInfo_ = false;
+    int bigLevel_ = 1, smallLevel_ = 1;
     LoadOverCallBack loadOverCallBack_;
     Json::Value animalDoc_, progressDoc_, loadingDoc_;
     std::unique_ptr<AAObject> animal_, progress_, loading_;

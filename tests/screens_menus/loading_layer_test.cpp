@@ -193,3 +193,23 @@ TEST_F(LoadingTest, ShowsItsBarBackgroundAndAnimations) {
     // Background, bar, the bar's animation, the title animation and the clipped animals.
     EXPECT_GE(layer->getChildrenCount(), 5u);
 }
+
+TEST_F(LoadingTest, StartedOnASceneThatTellsNothingUsesTheLevelGiven) {
+    vx::Scene* scene = vx::Scene::create();
+    vx::Director::instance().runWithScene(scene);
+    driver.frames(1);
+    vx::Settings::instance().setBool("levelGuideOverB2S40", true);
+    vx::Settings::instance().setBool("isBossGuideOver", true);
+    bool over = false;
+    LoadingLayer* layer = LoadingLayer::startOn(scene, LoadingTypeLevel, 2, 40, [&] { over = true; });
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->getParent(), scene);
+    EXPECT_EQ(layer->getCount(), 33);
+    waitFor(over);
+    EXPECT_TRUE(over);
+    // The same layer under a scene that knows its level: the level given still wins.
+    InfoScene* other = run(1, 1);
+    LoadingLayer* again = LoadingLayer::startOn(other, LoadingTypeLevel, 2, 40, nullptr);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->getCount(), 33);
+}
