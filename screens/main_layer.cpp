@@ -109,6 +109,9 @@ void MainLayer::addMenu() {
     menu_ = vx::Menu::create();
     if (!menu_ || !settingItem_ || !soundItem_ || !musicItem_ || !kefuItem_ || !leaveItem_) {
         vx::log("main menu: the menu cannot be built");
+        // Nothing holds the items made so far: forget them before they go.
+        settingItem_ = soundItem_ = musicItem_ = kefuItem_ = leaveItem_ = nullptr;
+        menu_ = nullptr;
         return;
     }
     struct Place {
