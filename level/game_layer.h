@@ -130,7 +130,7 @@ class GameLayer : public vx::Layer, public LevelDelegate, public AAObjectDelegat
     void timeSchedule(float dt);
     void refreshTime();
     void startTimeCount();
-    void pauseTimeCount();
+    void pauseTimeCount() override;
     bool getIsTimeCounting() const { return isTimeCounting_; }
     // What the moves label shows: seconds on a score level with time, moves otherwise.
     bool showsMoves() const;
@@ -151,7 +151,8 @@ class GameLayer : public vx::Layer, public LevelDelegate, public AAObjectDelegat
     // --- the end bonus (game_layer_bonus.cpp) ---
     void addVexaTimeAni();
     void vexaTime();
-    void runVexaTimeAni();
+    // Shows the banner; true when it plays (its end goes on with the explosions).
+    bool runVexaTimeAni() override;
     void boomLightBird();
     void moveLineLight();
     void disappearLightSpriteWin();
@@ -276,6 +277,8 @@ class GameLayer : public vx::Layer, public LevelDelegate, public AAObjectDelegat
     int winCoinCount_ = 0;
     WinLayer* winLayer_ = nullptr;  // children
     FailLayer* failLayer_ = nullptr;
+    vx::Node* winNode_ = nullptr;  // the same dialogs as nodes
+    vx::Node* failNode_ = nullptr;
     std::map<std::string, Json::Value> documents_;
 
     // the level's course
@@ -288,6 +291,8 @@ class GameLayer : public vx::Layer, public LevelDelegate, public AAObjectDelegat
     bool isBannerPlaying_ = false;
     bool isLightFlying_ = false;
     bool isBonusBusy_ = false;
+    bool isBonusStarted_ = false;
+    std::vector<vx::RefPtr<GameNode>> lightTargets_;
     std::unique_ptr<AAObject> vexaTimeAni_;
     std::vector<std::unique_ptr<AAObject>> lights_;
     // every timeline object played once (stars, warnings) until it finishes

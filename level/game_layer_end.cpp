@@ -1,0 +1,210 @@
+// The end of a level: the win with its rewards, the fail, the challenge
+// report of a timed level, the saved result and the three-star purchase.
+#include <json/json.h>
+
+#include "app/analytics.h"
+#include "app/game_util.h"
+#include "app/host_bridge.h"
+#include "engine/base/log.h"
+#include "engine/runtime/audio.h"
+#include "engine/runtime/http.h"
+#include "engine/runtime/settings.h"
+#include "level/game_layer.h"
+#include "progress/crypto_utility.h"
+#include "progress/game_data.h"
+#include "progress/heart_system_util.h"
+#include "vexa_config.h"
+
+namespace {
+// A child the challenge answer takes away if it is there.
+constexpr int kChallengeLeftoverTag = 58111;
+}  // namespace
+
+int GameLayer::starsForScore(int s) const {
+    if (s >= map_->getScore3()) return 3;
+    if (s >= map_->getScore2()) return 2;
+    if (s >= map_->getScore1()) return 1;
+    return 0;
+}
+
+void GameLayer::disableAllTouches() {
+    pauseTimeCount();
+    if (content_) content_->getTouchListener()->setEnabled(false);
+    if (pauseMenu_) pauseMenu_->setEnabled(false);
+    if (pausePanelMenu_) pausePanelMenu_->setEnabled(false);
+    uiSetToolMenuEnabled(false);
+    cleanDiamondHint();
+}
+
+void GameLayer::gameWin() {
+    // The board found the win: the end bonus comes first, except on a boss level.
+    if (!isBonusStarted_ && !isWon_ && !isFailed_ && map_->getMapType() != MapType::Boss) {
+        isBonusStarted_ = true;
+        if (map_->getMapType() == MapType::Score) {
+            // A score level has no banner: its specials go off at once.
+            pauseTimeCount();
+            isVexaTime_ = true;
+            boomLightBird();
+        } else {
+            vexaTime();
+        }
+        return;
+    }
+    if (isWon_) return;
+    finishWin();
+}
+
+void GameLayer::finishWin() {
+    int score = map_->getCurScore();
+    if (score < map_->getScore3() && score < map_->getScore2() && score < map_->getScore1()) {
+        isVexaTime_ = false;
+        gameFail();
+        return;
+    }
+    isWon_ = true;
+    isVexaTime_ = false;
+    map_->setIsDoubleScore(false);
+    unschedule("bonusCheck");
+    DCLevels::complete(Analytics::levelName(bigLevel_, smallLevel_));
+    disableAllTouches();
+    saveGame(true);
+
+    GameData* data = GameData::getInstance();
+    if (!isChallenge_) {
+        int stars = data->getSmallLevelStar(smallLevel_);
+        int given = data->getSmallLevelHeartCount(smallLevel_);
+        if (given < stars - 1 && !data->getSmallLevelIsLock(smallLevel_) && stars > 1) {
+            int total = 0;
+            if (given == 0) {
+                HeartSystemUtil::getInstance()->addHeart(1);
+                total += 1;
+                data->setSmallLevelHeartCount(smallLevel_, ++given);
+            }
+            if (stars == 3 && given <= 1) {
+                HeartSystemUtil::getInstance()->addHeart(2);
+                total += 2;
+                data->setSmallLevelHeartCount(smallLevel_, ++given);
+            }
+            winHeartCount_ += total;
+        }
+        winCoinCount_ = static_cast<int>(2 * (score / 1000 + 1.5));
+    }
+    data->setCoinsCount(data->getCoinsCount() + winCoinCount_);
+    data->saveMapData();
+
+    auto& audio = vx::AudioEngine::instance();
+    audio.stopMusic();
+    audio.playMusic("win_beijing.mp3", false);
+    uiShowWin();
+    HostBridge::callVoid("show360Ad", "()V");
+}
+
+void GameLayer::gameFail() {
+    if (isFailed_ || isWon_) {
+        // Only the challenge answer comes back here, once the report is sent.
+        if (!isChallengeReported_ || isWon_) return;
+    }
+    isFailed_ = true;
+    DCLevels::fail(Analytics::levelName(bigLevel_, smallLevel_), "");
+    disableAllTouches();
+    bool timedScore = map_->getMapType() == MapType::Score && !isMoveScoreLevel_;
+    if (!timedScore) {
+        runFail();
+        return;
+    }
+    if (isChallenge_ && !isChallengeReported_) {
+        sendChallengeReport();
+        return;
+    }
+    runFail();
+    HostBridge::callVoid("show360Ad", "()V");
+}
+
+void GameLayer::sendChallengeReport() {
+    addHttpLoading();
+    Json::Value body;
+    body["star"] = 0;
+    body["result"] = 0;
+    body["level"] = smallLevel_;
+    std::string text = Json::FastWriter().write(body);
+    std::string encoded = CryptoUtility::encodeData(text, CryptoUtility::gameKey());
+    vx::RefPtr<GameLayer> self(this);
+    vx::HttpClient::instance().post(
+        std::string(VEXA_SERVER_URL) + "timelevel_report.php", {"Content-Type: text/plain"}, encoded, 10,
+        [self](const vx::HttpResponse& r) {
+            GameLayer* level = self.get();
+            level->removeHttpLoading();
+            if (level != GameLayer::getInstance()) return;
+            if (r.status == 0) {
+                level->openLevelMap(level->birdBigLevel_, false, 0);
+                return;
+            }
+            level->isChallengeReported_ = true;
+            if (r.status == 200) {
+                std::string plain = CryptoUtility::decodeData(r.body, CryptoUtility::gameKey());
+                Json::Value answer;
+                Json::Reader reader;
+                bool parsed = reader.parse(plain, answer) && answer.isObject();
+                if (!parsed || !answer.isMember("report_status") || answer["report_status"].asInt() != 1) {
+                    level->openLevelMap(level->birdBigLevel_, false, 0);
+                    return;
+                }
+            }
+            level->gameFail();
+            level->removeChildByTag(kChallengeLeftoverTag);
+        });
+}
+
+void GameLayer::runFail(bool showDialog) {
+    if (showDialog) runFail();
+}
+
+void GameLayer::runFail() {
+    isFailed_ = true;
+    disableAllTouches();
+    auto& audio = vx::AudioEngine::instance();
+    audio.stopMusic();
+    audio.playMusic("fail.mp3", true);
+    saveGame(false);
+    uiShowFail();
+}
+
+void GameLayer::saveGame(bool isWin) {
+    GameData* data = GameData::getInstance();
+    int score = map_->getCurScore();
+    int stars = starsForScore(score);
+    int old = data->getSmallLevelStar(smallLevel_);
+    if (isWin && old < stars) {
+        data->setBigLevelStar(data->getBigLevelStar() + stars - old);
+        data->setSmallLevelStar(smallLevel_, stars);
+    }
+    if (isWin && score > data->getSmallLevelBestScore(smallLevel_)) data->setSmallLevelBestScore(smallLevel_, score);
+    if (isWin && smallLevel_ == data->getBirdPosSmallLevel()) {
+        if (GameUtil::isBossLevel(smallLevel_)) {
+            vx::Settings::instance().setBool("isShowChallengeAddCount", true);
+            vx::Settings::instance().flush();
+        }
+        data->setSmallLevelIsLock(smallLevel_ + 1, false);
+        data->setBirdPosSmallLevel(smallLevel_ + 1);
+    }
+    data->saveMapData();
+}
+
+void GameLayer::threeStarGameWin(int price) {
+    GameData* data = GameData::getInstance();
+    data->setDiamondCount(data->getDiamondCount() - price);
+    data->saveMapData();
+    if (failNode_) {
+        failNode_->removeFromParent();
+        failNode_ = nullptr;
+        failLayer_ = nullptr;
+    }
+    // The level is won again, now with every star.
+    isFailed_ = false;
+    isWon_ = false;
+    winHeartCount_ = 0;
+    winCoinCount_ = 0;
+    map_->setCurScore(map_->getScore3());
+    addScoreAni(false);
+    finishWin();
+}

@@ -1,0 +1,12 @@
+#include "level/level_screens.h"
+
+#include "app/navigation.h"
+#include "level/game_scene.h"
+#include "screens/level_request.h"
+
+void registerLevelScreens() {
+    Navigation::registerScene("level", [] {
+        LevelRequest r = takePendingLevelRequest();
+        return static_cast<vx::Scene*>(GameScene::create(r.bigLevel, r.smallLevel, r.coinItems, r.isChallenge));
+    });
+}
