@@ -38,7 +38,6 @@ struct World {
     std::unique_ptr<ac::AssetCheck> check;
     std::vector<AssetName> names;              // deduplicated, sheets first
     std::map<std::string, ac::DocNeeds> docs;  // full path -> what it must hold
-    std::map<std::string, bool> docPending;
     std::set<std::string> pendingNames;
 };
 
