@@ -129,12 +129,22 @@ float GameContentLayer::runFixMapAction(GameNode* node, int cellIndex) {
         if (isNeighbourStep(s.from, s.to)) {
             actions.push_back(vx::MoveTo::create(kFallStepTime, cellPosition(s.to)));
         } else {
-            // Through a portal: down into the entrance, out of the exit from above.
+            // Through a portal: a copy sinks into the entrance while the piece
+            // comes out of the exit from above.
             const float half = BoardPieces::kCellSize / 2;
-            actions.push_back(
-                vx::MoveTo::create(kFallStepTime / 2, cellPosition(s.from) - vx::Vec2(0, half)));
+            vx::RefPtr<GameNode> keep = node;
+            const vx::Vec2 enter = cellPosition(s.from);
+            actions.push_back(vx::CallFunc::create([this, keep, enter, half] {
+                vx::Node* copy = BoardPieces::crossGameNodeClone(keep.get(), enter);
+                copy->setCascadeOpacityEnabled(true);
+                addChild(copy, BoardPieces::bodyZOrder(keep.get()));
+                copy->runAction(
+                    vx::Sequence::create({vx::Spawn::create({vx::MoveBy::create(kFallStepTime, {0, -half}),
+                                                             vx::FadeOut::create(kFallStepTime)}),
+                                          vx::RemoveSelf::create()}));
+            }));
             actions.push_back(vx::Place::create(cellPosition(s.to) + vx::Vec2(0, half)));
-            actions.push_back(vx::MoveTo::create(kFallStepTime / 2, cellPosition(s.to)));
+            actions.push_back(vx::MoveTo::create(kFallStepTime, cellPosition(s.to)));
             crossed = true;
         }
         total += s.delay + kFallStepTime;
