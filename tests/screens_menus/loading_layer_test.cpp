@@ -10,6 +10,7 @@
 #include "engine/runtime/texture_cache.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
+#include "level/game_scene.h"
 #include "menus_env.h"
 
 namespace {
@@ -212,4 +213,17 @@ TEST_F(LoadingTest, StartedOnASceneThatTellsNothingUsesTheLevelGiven) {
     LoadingLayer* again = LoadingLayer::startOn(other, LoadingTypeLevel, 2, 40, nullptr);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->getCount(), 33);
+}
+
+TEST_F(LoadingTest, TheLevelSceneLoadsBehindThisScreen) {
+    vx::Settings::instance().setBool("levelGuideOverB2S31", true);
+    vx::Settings::instance().setBool("isBossGuideOver", true);
+    GameScene* scene = GameScene::create(2, 31, {}, false);
+    ASSERT_TRUE(scene);
+    vx::Director::instance().runWithScene(scene);
+    driver.frames(1);
+    auto* loading = dynamic_cast<LoadingLayer*>(scene->getLoadingLayer());
+    ASSERT_TRUE(loading);
+    EXPECT_EQ(loading->getLoadingType(), LoadingTypeLevel);
+    EXPECT_EQ(loading->getCount(), 33);
 }

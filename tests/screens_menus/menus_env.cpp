@@ -9,6 +9,7 @@
 #include "engine/runtime/sprite_frame_cache.h"
 #include "engine/runtime/texture_cache.h"
 #include "engine/scene/scene.h"
+#include "level/game_scene.h"
 #include "progress/game_data.h"
 #include "screens/main_scene.h"
 #include "screens/menu_screens.h"
@@ -46,6 +47,7 @@ void MenusEnv::TearDown() {
     vx::Director::instance().reset();
     Navigation::unregisterScene("levelMap");
     Navigation::unregisterScene("mainMenu");
+    GameScene::setLoadingStarter(nullptr);
     HostBridge::clear();
     GameData::destroyInstance();
     vx::SpriteFrameCache::instance().removeAll();
