@@ -147,3 +147,16 @@ TEST(Tools, EachToolActsOnTheTouchedPieceAndDisarms) {
     EXPECT_EQ(stock.cancels, 4);
     EXPECT_EQ(map->getLine(), line) << "tools spend no move";
 }
+
+TEST(Hints, RefreshFindsTheFewArrangementsWithAMove) {
+    // One row of five: only a handful of the ten colour orders hold a move.
+    for (long seed = 1; seed <= 20; ++seed) {
+        auto map = build(level({"GYGYG"}), seed);
+        ASSERT_TRUE(map->getHintMoveNodeArray().empty());
+        EXPECT_TRUE(map->refresh()) << seed;
+        EXPECT_FALSE(map->getHintMoveNodeArray().empty()) << seed;
+    }
+    // Two birds of each colour can never line up: refresh says so.
+    auto map = build(level({"GYGY"}));
+    EXPECT_FALSE(map->refresh());
+}
