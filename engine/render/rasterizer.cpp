@@ -223,6 +223,8 @@ void Rasterizer::quad(const QuadCommand& q, const Affine& designToPixel, Framebu
     const span::Tint tint{mul255(q.color.r, a), mul255(q.color.g, a), mul255(q.color.b, a), a};
     const uint32_t solid = premultiply(q.color);
     const bool masked = st_.mask != 0;
+    const bool tinted = !tint.identity();
+    const bool direct = !masked && !st_.writing;  // runs go straight into the framebuffer
     if (scratch_.size() < size_t(fb.width())) scratch_.resize(fb.width());
     uint32_t* scratch = scratch_.data();
     Box touched{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
@@ -258,7 +260,7 @@ void Rasterizer::quad(const QuadCommand& q, const Affine& designToPixel, Framebu
         // The source run: a constant, a texture row, or sampled texels.
         const uint32_t* src = scratch;
         if (!tex) {
-            if (!st_.writing && !masked) {
+            if (direct) {
                 if (q.blend == BlendMode::Additive)
                     span::blendAddSolid(dst, solid, n);
                 else
@@ -287,12 +289,12 @@ void Rasterizer::quad(const QuadCommand& q, const Affine& designToPixel, Framebu
                 }
                 row = block + ptrdiff_t(y - blockY) * fb.width();
             }
-            if (!tint.identity())
+            if (direct)
+                src = row;  // tinted, if at all, as it is blended
+            else if (tinted)
                 span::tint(scratch, row, n, tint);
-            else if (masked || st_.writing)
-                std::memcpy(scratch, row, size_t(n) * 4);
             else
-                src = row;
+                std::memcpy(scratch, row, size_t(n) * 4);
         } else {
             walk.u = toFixed(g.g00 * (x0 + 0.5) + g.g01 * (y + 0.5) + g.g02);
             walk.v = toFixed(g.g10 * (x0 + 0.5) + g.g11 * (y + 0.5) + g.g12);
@@ -300,7 +302,7 @@ void Rasterizer::quad(const QuadCommand& q, const Affine& designToPixel, Framebu
                 span::sampleNearest(scratch, n, walk);
             else
                 span::sampleBilinear(scratch, n, walk);
-            if (!tint.identity()) span::tint(scratch, scratch, n, tint);
+            if (tinted && !direct) span::tint(scratch, scratch, n, tint);
         }
 
         if (st_.writing) {
@@ -310,10 +312,17 @@ void Rasterizer::quad(const QuadCommand& q, const Affine& designToPixel, Framebu
             continue;
         }
         if (masked) span::stencilMask(scratch, stencil, n, st_.mask, st_.ref);
-        if (q.blend == BlendMode::Additive)
+        if (direct && tinted) {
+            // One pass instead of a tinted copy and a blend.
+            if (q.blend == BlendMode::Additive)
+                span::tintBlendAdd(dst, src, n, tint);
+            else
+                span::tintBlendOver(dst, src, n, tint);
+        } else if (q.blend == BlendMode::Additive) {
             span::blendAdd(dst, src, n);
-        else
+        } else {
             span::blendOver(dst, src, n);
+        }
     }
 
     if (st_.writing && touched.x0 <= touched.x1) {

@@ -59,6 +59,10 @@ VX_AVX2 inline __m256i tint8(__m256i s, __m256i f) {
     return _mm256_packus_epi16(lo, hi);
 }
 
+VX_AVX2 inline __m256i tintFactors(const Tint& t) {
+    return _mm256_set1_epi64x(int64_t(t.r) | int64_t(t.g) << 16 | int64_t(t.b) << 32 | int64_t(t.a) << 48);
+}
+
 // (p × (256 − w) + q × w + 128) / 256 in 16-bit lanes, written as p × 256 +
 // (q − p) × w: the true value stays below 65536, so wrapping products give it exactly.
 VX_AVX2 inline __m256i lerp(__m256i p, __m256i q, __m256i w) {
@@ -146,13 +150,38 @@ VX_AVX2 int blendAddSolid(uint32_t* dst, uint32_t color, int n) {
 }
 
 VX_AVX2 int tint(uint32_t* out, const uint32_t* src, int n, const Tint& t) {
-    const __m256i f =
-        _mm256_set1_epi64x(int64_t(t.r) | int64_t(t.g) << 16 | int64_t(t.b) << 32 | int64_t(t.a) << 48);
+    const __m256i f = tintFactors(t);
     int i = 0;
     for (; i + 8 <= n; i += 8) store(out + i, tint8(load(src + i), f));
     if (i < n) {
         __m256i m = tailMask(n - i);
         store(out + i, m, tint8(load(src + i, m), f));
+    }
+    return n;
+}
+
+VX_AVX2 int tintBlendOver(uint32_t* dst, const uint32_t* src, int n, const Tint& t) {
+    const __m256i f = tintFactors(t);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i s = load(src + i);
+        // Clear texels stay clear whatever the tint (glyph and sprite margins).
+        if (!_mm256_testz_si256(s, s)) store(dst + i, over8(tint8(s, f), load(dst + i)));
+    }
+    if (i < n) {
+        __m256i m = tailMask(n - i), s = load(src + i, m);
+        if (!_mm256_testz_si256(s, s)) store(dst + i, m, over8(tint8(s, f), load(dst + i, m)));
+    }
+    return n;
+}
+
+VX_AVX2 int tintBlendAdd(uint32_t* dst, const uint32_t* src, int n, const Tint& t) {
+    const __m256i f = tintFactors(t);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) store(dst + i, _mm256_adds_epu8(tint8(load(src + i), f), load(dst + i)));
+    if (i < n) {
+        __m256i m = tailMask(n - i);
+        store(dst + i, m, _mm256_adds_epu8(tint8(load(src + i, m), f), load(dst + i, m)));
     }
     return n;
 }
@@ -229,6 +258,12 @@ int blendAddSolid(uint32_t*, uint32_t, int) {
     return 0;
 }
 int tint(uint32_t*, const uint32_t*, int, const Tint&) {
+    return 0;
+}
+int tintBlendOver(uint32_t*, const uint32_t*, int, const Tint&) {
+    return 0;
+}
+int tintBlendAdd(uint32_t*, const uint32_t*, int, const Tint&) {
     return 0;
 }
 int bilinearInside(uint32_t*, int, const Walk&, uint32_t, uint32_t) {

@@ -18,6 +18,8 @@ int blendAdd(uint32_t* dst, const uint32_t* src, int n);
 int blendOverSolid(uint32_t* dst, uint32_t color, int n);
 int blendAddSolid(uint32_t* dst, uint32_t color, int n);
 int tint(uint32_t* out, const uint32_t* src, int n, const Tint& t);
+int tintBlendOver(uint32_t* dst, const uint32_t* src, int n, const Tint& t);
+int tintBlendAdd(uint32_t* dst, const uint32_t* src, int n, const Tint& t);
 // Bilinear samples from the walk's texture starting at 16.16 position (u, v),
 // for a run whose four taps all lie inside the clamp rectangle and whose
 // texel offsets fit in 32 bits.

@@ -355,23 +355,74 @@ void sampleBilinear(uint32_t* out, int n, const Walk& w) {
         out[i] = bilinearScalar(bilinearTaps(w, int32_t(u), int32_t(v)));
 }
 
+#if VX_HAVE_SSE2
+namespace {
+inline __m128i tintFactors(const Tint& t) {
+    return _mm_set_epi16(short(t.a), short(t.b), short(t.g), short(t.r), short(t.a), short(t.b), short(t.g),
+                         short(t.r));
+}
+inline __m128i tint4(__m128i s, __m128i f) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i lo = div255x16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), f));
+    __m128i hi = div255x16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), f));
+    return _mm_packus_epi16(lo, hi);
+}
+}  // namespace
+#endif
+
 void tint(uint32_t* out, const uint32_t* src, int n, Tint t) {
     int i = 0;
 #if VX_HAVE_SSE2
     if (useSimd()) {
         if (useAvx2()) i = avx2::tint(out, src, n, t);
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i f = _mm_set_epi16(short(t.a), short(t.b), short(t.g), short(t.r), short(t.a),
-                                        short(t.b), short(t.g), short(t.r));
+        const __m128i f = tintFactors(t);
         for (; i + 4 <= n; i += 4) {
             __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-            __m128i lo = div255x16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), f));
-            __m128i hi = div255x16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), f));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), tint4(s, f));
         }
     }
 #endif
     for (; i < n; ++i) out[i] = tintPixel(src[i], t);
+}
+
+void tintBlendOver(uint32_t* dst, const uint32_t* src, int n, Tint t) {
+    int i = 0;
+#if VX_HAVE_SSE2
+    if (useSimd()) {
+        if (useAvx2()) i = avx2::tintBlendOver(dst, src, n, t);
+        const __m128i f = tintFactors(t), zero = _mm_setzero_si128();
+        for (; i + 4 <= n; i += 4) {
+            __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            __m128i* d = reinterpret_cast<__m128i*>(dst + i);
+            // Clear texels stay clear whatever the tint (glyph and sprite margins).
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) != 0xFFFF)
+                _mm_storeu_si128(d, over4(tint4(s, f), _mm_loadu_si128(d)));
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        uint32_t s = tintPixel(src[i], t);
+        if ((s >> 24) == 255)
+            dst[i] = s;
+        else if (s)
+            dst[i] = overPixel(s, dst[i]);
+    }
+}
+
+void tintBlendAdd(uint32_t* dst, const uint32_t* src, int n, Tint t) {
+    int i = 0;
+#if VX_HAVE_SSE2
+    if (useSimd()) {
+        if (useAvx2()) i = avx2::tintBlendAdd(dst, src, n, t);
+        const __m128i f = tintFactors(t);
+        for (; i + 4 <= n; i += 4) {
+            __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            __m128i* d = reinterpret_cast<__m128i*>(dst + i);
+            _mm_storeu_si128(d, _mm_adds_epu8(tint4(s, f), _mm_loadu_si128(d)));
+        }
+    }
+#endif
+    for (; i < n; ++i) dst[i] = addPixel(tintPixel(src[i], t), dst[i]);
 }
 
 void stencilMask(uint32_t* src, const uint8_t* stencil, int n, uint8_t mask, uint8_t ref) {

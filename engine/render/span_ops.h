@@ -57,6 +57,9 @@ void stencilWrite(uint8_t* stencil, const uint32_t* src, int n, uint8_t bit, uin
 void blendOver(uint32_t* dst, const uint32_t* src, int n);
 // dst = min(1, src + dst).
 void blendAdd(uint32_t* dst, const uint32_t* src, int n);
+// The same with the source tinted on the way (what tint then blend gives).
+void tintBlendOver(uint32_t* dst, const uint32_t* src, int n, Tint t);
+void tintBlendAdd(uint32_t* dst, const uint32_t* src, int n, Tint t);
 // The same with one colour for the whole run.
 void blendOverSolid(uint32_t* dst, uint32_t color, int n);
 void blendAddSolid(uint32_t* dst, uint32_t color, int n);

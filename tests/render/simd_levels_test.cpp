@@ -42,16 +42,19 @@ uint32_t randomPixel(vx::Rand48& rng) {
 std::vector<uint32_t> runAll(const std::vector<uint32_t>& src, const std::vector<uint32_t>& dst,
                              const vx::span::Walk& walk) {
     const int n = int(src.size());
-    std::vector<uint32_t> over = dst, add = dst, solidOver = dst, solidAdd = dst, tinted(n), bil(n), near(n);
+    std::vector<uint32_t> over = dst, add = dst, solidOver = dst, solidAdd = dst, tinted(n), bil(n), near(n),
+                          tintOver = dst, tintAdd = dst;
     vx::span::blendOver(over.data(), src.data(), n);
     vx::span::blendAdd(add.data(), src.data(), n);
     vx::span::blendOverSolid(solidOver.data(), vx::packPixel(30, 60, 90, 120), n);
     vx::span::blendAddSolid(solidAdd.data(), vx::packPixel(200, 10, 90, 200), n);
     vx::span::tint(tinted.data(), src.data(), n, {200, 10, 255, 77});
+    vx::span::tintBlendOver(tintOver.data(), src.data(), n, {200, 10, 255, 77});
+    vx::span::tintBlendAdd(tintAdd.data(), src.data(), n, {255, 240, 120, 180});
     vx::span::sampleBilinear(bil.data(), n, walk);
     vx::span::sampleNearest(near.data(), n, walk);
     std::vector<uint32_t> out;
-    for (auto* v : {&over, &add, &solidOver, &solidAdd, &tinted, &bil, &near})
+    for (auto* v : {&over, &add, &solidOver, &solidAdd, &tinted, &bil, &near, &tintOver, &tintAdd})
         out.insert(out.end(), v->begin(), v->end());
     return out;
 }
@@ -91,6 +94,29 @@ TEST(SimdLevels, SpanOpsAgreeWithPlainLoopsForEveryLengthAndDirection) {
                                                  << "," << st[1] << " op " << i / n << " pixel " << i % n;
             }
         }
+    }
+}
+
+// Tinting on the way into the blend is the same as a tinted copy blended.
+TEST(SimdLevels, TintedBlendsMatchTintThenBlend) {
+    LevelGuard guard;
+    vx::Rand48 rng;
+    rng.seed(3);
+    const int n = 61;
+    std::vector<uint32_t> src(n), dst(n);
+    for (auto& p : src) p = randomPixel(rng);
+    for (auto& p : dst) p = randomPixel(rng);
+    const vx::span::Tint t{255, 240, 120, 200};
+    for (SimdLevel level : {SimdLevel::Plain, SimdLevel::Sse2, SimdLevel::Avx2}) {
+        vx::span::setSimdLevel(level);
+        std::vector<uint32_t> tinted(n), over = dst, add = dst, fusedOver = dst, fusedAdd = dst;
+        vx::span::tint(tinted.data(), src.data(), n, t);
+        vx::span::blendOver(over.data(), tinted.data(), n);
+        vx::span::blendAdd(add.data(), tinted.data(), n);
+        vx::span::tintBlendOver(fusedOver.data(), src.data(), n, t);
+        vx::span::tintBlendAdd(fusedAdd.data(), src.data(), n, t);
+        EXPECT_EQ(fusedOver, over) << int(level);
+        EXPECT_EQ(fusedAdd, add) << int(level);
     }
 }
 
