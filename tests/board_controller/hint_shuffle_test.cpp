@@ -90,5 +90,27 @@ TEST_F(Shuffle, BoardThatCannotBeRearrangedLosesTheLevel) {
     EXPECT_EQ(level->failDialogs, 1) << "the failure is handed over once";
 }
 
+TEST_F(Shuffle, RefreshToolRearrangesLikeTheInstantResolver) {
+    open("target_7x7.json", 14);
+    const std::string before = snapshot(*map);
+    board->shuffleByItem();
+    EXPECT_TRUE(board->getIsShuffleing());
+    EXPECT_FALSE(board->isCanTouch());
+    settle();
+    EXPECT_TRUE(board->isCanTouch());
+    EXPECT_NE(snapshot(*map), before);
+    EXPECT_TRUE(bodiesMatchModel());
+    EXPECT_EQ(level->delLineCalls, 0);
+    const std::string animated = snapshot(*map);
+    board->removeFromParent();
+    board = nullptr;
+
+    vx::RefPtr<GameMap> m = loadLevel("target_7x7.json", 14);
+    BoardResolver resolver(m.get());
+    resolver.startPlay();
+    resolver.play(BoardMove::tool(BoardMove::Kind::Refresh, {}));
+    EXPECT_EQ(animated, snapshot(*m));
+}
+
 }  // namespace
 }  // namespace bc
