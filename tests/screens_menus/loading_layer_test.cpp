@@ -65,7 +65,7 @@ class LoadingTest : public MenusEnv {
     }
 };
 
-TEST_F(LoadingTest, MapLoadsTwentyNineAndFinishesAFrameOrMoreAfterTheLastPlusDelay) {
+TEST_F(LoadingTest, MapLoadsTwentyNineBarFullAtTheTwentyEighthCallbackAfterTheDelay) {
     InfoScene* scene = run(2, 40);
     bool over = false;
     double overAt = -1, lastAt = -1;
