@@ -255,11 +255,9 @@ void BoardPieces::initAANine(GameNode* node) {
         if (AAObject* back2 = node->getAaNineBack2()) back2->getRootNode()->setVisible(false);
     }
     if (node->getAaNineFront() || body->getChildByTag(kNineSpaceTag)) return;
-    AAObject* front = playOnBody(node, "nineActiveFront.json", 2, 0);
-    node->setAaNineFront(front);
-    if (!front) return;
-    // When the flash is over the bird keeps a faint ring instead.
-    front->finishHandler = [node](AAObject*) {
+    // When the flash is over the bird keeps a faint ring instead; without the
+    // flash it gets the ring at once.
+    auto keepRing = [node](AAObject*) {
         vx::Node* b = node->getBody();
         node->cleanAANineFront();
         if (!b) return;
@@ -269,6 +267,12 @@ void BoardPieces::initAANine(GameNode* node) {
             b->addChild(ring, 2, kNineSpaceTag);
         }
     };
+    AAObject* front = playOnBody(node, "nineActiveFront.json", 2, 0);
+    node->setAaNineFront(front);
+    if (front)
+        front->finishHandler = keepRing;
+    else
+        keepRing(nullptr);
 }
 
 void BoardPieces::initAAGuard(GameNode* node) {

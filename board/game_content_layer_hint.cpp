@@ -23,7 +23,8 @@ void GameContentLayer::runSpecialGuard() {
 }
 
 void GameContentLayer::checkHintOrShuffle() {
-    if (isVexaTime_ || level_->getIsVexaTime()) return;
+    // Only a board at rest is looked at (a shuffle under way is not started twice).
+    if (isVexaTime_ || level_->getIsVexaTime() || !isIdle()) return;
     hints_ = map_->getHintMoveNodeArray();
     if (!hints_.empty()) {
         addHintAction();

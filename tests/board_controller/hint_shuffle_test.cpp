@@ -81,6 +81,8 @@ TEST_F(Shuffle, BoardThatCannotBeRearrangedLosesTheLevel) {
     open("dead_single_bird.json");
     const double d = (3 - 1) * 0.15 + 0.4;
     EXPECT_TRUE(board->getIsShuffleing());
+    // The level's own check at the start of play does not start a second shuffle.
+    board->checkHintOrShuffle();
     driver.seconds(2 * d - 0.05);
     EXPECT_EQ(level->failDialogs, 0);
     driver.seconds(0.1);
