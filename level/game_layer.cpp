@@ -110,7 +110,6 @@ GameLayer::~GameLayer() {
     };
     drop(vexaTimeAni_);
     drop(progressHead_);
-    for (auto& o : lights_) drop(o);
     for (auto& o : effects_) drop(o);
     for (auto& o : hintObjects_) drop(o);
     if (instance_ == this) {

@@ -6,8 +6,8 @@
 //
 // Set-up, accessors and leaving live in game_layer.cpp, the start sequence in
 // game_layer_start.cpp, moves and the clock in game_layer_clock.cpp, the win,
-// the fail and the saved result in game_layer_end.cpp, the end bonus in
-// game_layer_bonus.cpp, and the HUD in hud.cpp, hud_score.cpp and hud_pause.cpp.
+// the fail and the saved result in game_layer_end.cpp, the end bonus's banner
+// in game_layer_bonus.cpp, and the HUD in hud.cpp, hud_score.cpp and hud_pause.cpp.
 #pragma once
 
 #include <json/json.h>
@@ -48,12 +48,6 @@ class GameLayer : public vx::Layer, public LevelDelegate, public AAObjectDelegat
     // Action tags.
     static constexpr int kActionProgress = 100;
     static constexpr int kActionDiamondHint = 101;
-    // The end bonus: lights per round and their timing.
-    static constexpr int kMaxLights = 6;
-    static constexpr float kLightFlyTime = 1.0f;
-    static constexpr float kLightLandTime = 1.2f;
-    static constexpr float kLightFreeTime = 0.4f;
-    static constexpr float kBoomSettleTime = 0.72f;
     // Boosters applied, then play starts this much later.
     static constexpr float kBoosterStartDelay = 1.64f;
     static constexpr int kSpecialScoreFull = 5000;
@@ -148,18 +142,11 @@ class GameLayer : public vx::Layer, public LevelDelegate, public AAObjectDelegat
     void addWin();
     void addFail();
 
-    // --- the end bonus (game_layer_bonus.cpp) ---
+    // --- the end bonus's banner (game_layer_bonus.cpp); the board runs the bonus ---
     void addVexaTimeAni();
-    void vexaTime();
-    // Shows the banner; true when it plays (its end goes on with the explosions).
+    // Shows the banner; true when it plays (the board's explosions follow its end).
     bool runVexaTimeAni() override;
-    void boomLightBird();
-    void moveLineLight();
-    void disappearLightSpriteWin();
-    void freeLightSpriteWin();
-    bool getIsVexaTime() const override { return isVexaTime_; }
-    bool getIsLightFlying() const { return isLightFlying_; }
-    int getLightCount() const { return static_cast<int>(lights_.size()); }
+    bool getIsVexaTime() const override;
 
     // --- leaving ---
     void itemWinNextCB(vx::Ref* sender);
@@ -235,11 +222,6 @@ class GameLayer : public vx::Layer, public LevelDelegate, public AAObjectDelegat
     void setPauseShown(bool paused);
     void openLevelMap(int chapter, bool walk, int dialogLevel);
     void sendChallengeReport();
-    void finishWin();
-    void placeLight(AAObject* light, const vx::Vec2& start);
-    // A plain bird whose row and column hold no special, null when there is none.
-    GameNode* pickLightTarget();
-    void bonusCheck(float dt);
     // The parts that belong to the tools and the end dialogs.
     void uiAddItem();
     void uiUseCoinItem();
@@ -286,15 +268,8 @@ class GameLayer : public vx::Layer, public LevelDelegate, public AAObjectDelegat
     bool isWon_ = false;
     bool isFailed_ = false;
     bool introStarted_ = false;
-    // end bonus
-    bool isVexaTime_ = false;
-    bool isBannerPlaying_ = false;
-    bool isLightFlying_ = false;
-    bool isBonusBusy_ = false;
-    bool isBonusStarted_ = false;
-    std::vector<vx::RefPtr<GameNode>> lightTargets_;
+    // the end bonus's banner
     std::unique_ptr<AAObject> vexaTimeAni_;
-    std::vector<std::unique_ptr<AAObject>> lights_;
     // every timeline object played once (stars, warnings) until it finishes
     std::vector<std::unique_ptr<AAObject>> effects_;
 

@@ -39,7 +39,7 @@ void GameLayer::setLine() {
         setText(movesLabel_, shownLimit());
         movesLabel_->runAction(vx::ScaleTo::create(0.2, 1.0f));
     }
-    if (showsMoves() && map_->getLine() == 5 && !isVexaTime_ && !isLowLimitWarned_ && !map_->checkIsWin())
+    if (showsMoves() && map_->getLine() == 5 && !getIsVexaTime() && !isLowLimitWarned_ && !map_->checkIsWin())
         addLessFiveAni();
 }
 

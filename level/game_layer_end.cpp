@@ -36,35 +36,16 @@ void GameLayer::disableAllTouches() {
     cleanDiamondHint();
 }
 
+// The board calls this when its end bonus is over (at once on a boss level);
+// the three-star purchase calls it after a loss or a lesser win.
 void GameLayer::gameWin() {
-    // The board found the win: the end bonus comes first, except on a boss level.
-    if (!isBonusStarted_ && !isWon_ && !isFailed_ && map_->getMapType() != MapType::Boss) {
-        isBonusStarted_ = true;
-        if (map_->getMapType() == MapType::Score) {
-            // A score level has no banner: its specials go off at once.
-            pauseTimeCount();
-            isVexaTime_ = true;
-            boomLightBird();
-        } else {
-            vexaTime();
-        }
-        return;
-    }
     if (isWon_) return;
-    finishWin();
-}
-
-void GameLayer::finishWin() {
     int score = map_->getCurScore();
     if (score < map_->getScore3() && score < map_->getScore2() && score < map_->getScore1()) {
-        isVexaTime_ = false;
         gameFail();
         return;
     }
     isWon_ = true;
-    isVexaTime_ = false;
-    map_->setIsDoubleScore(false);
-    unschedule("bonusCheck");
     DCLevels::complete(Analytics::levelName(bigLevel_, smallLevel_));
     disableAllTouches();
     saveGame(true);
@@ -206,5 +187,5 @@ void GameLayer::threeStarGameWin(int price) {
     winCoinCount_ = 0;
     map_->setCurScore(map_->getScore3());
     addScoreAni(false);
-    finishWin();
+    gameWin();
 }

@@ -16,7 +16,7 @@ void GameLayer::startGame() {
 }
 
 void GameLayer::addGuide() {
-    if (content_ && !isVexaTime_) content_->getTouchListener()->setEnabled(true);
+    if (content_ && !getIsVexaTime()) content_->getTouchListener()->setEnabled(true);
     std::string key = "levelGuideOverB" + std::to_string(bigLevel_) + "S" + std::to_string(smallLevel_);
     auto& settings = vx::Settings::instance();
     if (guideArray_.isArray() && guideArray_.size() > 0 && !settings.getBool(key, false)) {

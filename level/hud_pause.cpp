@@ -12,7 +12,7 @@ constexpr const char* kSmall = "small.mp3";
 void GameLayer::itemPauseCB(vx::Ref*) {
     if (!isPaused_) {
         // The board is busy (its listener is off, or pieces are still moving) or the level is ending.
-        if (!content_ || !content_->getTouchListener()->isEnabled() || isVexaTime_) return;
+        if (!content_ || !content_->getTouchListener()->isEnabled() || getIsVexaTime()) return;
         if (!content_->isIdle() || content_->getIsOver()) return;
     }
     if (guideArray_.isArray() && guideIndex_ < static_cast<int>(guideArray_.size())) return;
@@ -30,7 +30,7 @@ void GameLayer::setPauseShown(bool paused) {
         pausePanelMenu_->setEnabled(paused);
     }
     uiSetToolMenuEnabled(!paused);
-    if (content_) content_->getTouchListener()->setEnabled(!paused && !isVexaTime_);
+    if (content_) content_->getTouchListener()->setEnabled(!paused && !getIsVexaTime());
     auto& settings = vx::Settings::instance();
     if (musicOff_) musicOff_->setVisible(paused && !settings.getBool("isMusicOpen", true));
     if (soundOff_) soundOff_->setVisible(paused && !settings.getBool("isSoundOpen", true));

@@ -50,7 +50,7 @@ void GameLayer::addScoreAni(bool fromBooster) {
         head->stopAllActions();
         head->runAction(vx::MoveTo::create(0.3, to));
     }
-    if (!isVexaTime_ && !fromBooster && curSpecialScore_ <= kSpecialScoreFull - 1) {
+    if (!getIsVexaTime() && !fromBooster && curSpecialScore_ <= kSpecialScoreFull - 1) {
         curSpecialScore_ = std::min(kSpecialScoreFull, curSpecialScore_ + g);
         uiSetSpecialPercent(float(curSpecialScore_) / kSpecialScoreFull);
     }
