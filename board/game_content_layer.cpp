@@ -227,8 +227,9 @@ void GameContentLayer::checkAndClearSchedule(float dt) {
             return;
         }
     }
-    // The idle hint counts only while the player could move.
-    if (hintArmed_ && hintShown_.empty() && isIdle() && isCanTouch()) {
+    // The idle hint counts only while the player could move (not while the
+    // level keeps the board's touches off, as during its start sequence).
+    if (hintArmed_ && hintShown_.empty() && listener_->isEnabled() && isCanTouch()) {
         idleSeconds_ += dt;
         if (idleSeconds_ >= kIdleHintDelay) runBirdHintAni();
     }

@@ -39,6 +39,16 @@ TEST_F(Hint, IdleHintWigglesAKeptMoveAfterFiveSecondsUntilTheNextTouch) {
     EXPECT_TRUE(board->getIsHinting());
 }
 
+TEST_F(Hint, NoHintWhileTheLevelKeepsTouchesOff) {
+    open("target_7x7.json");
+    board->getTouchListener()->setEnabled(false);
+    driver.seconds(8);
+    EXPECT_FALSE(board->getIsHinting());
+    board->getTouchListener()->setEnabled(true);
+    driver.seconds(5.1);
+    EXPECT_TRUE(board->getIsHinting());
+}
+
 TEST_F(Hint, NoHintWhileTheBoardIsBusy) {
     open("target_7x7.json");
     driver.seconds(3);
