@@ -10,18 +10,15 @@
 
 #include "board/board_bot.h"
 #include "engine/base/log.h"
-#include "tools/tool_registry.h"
+#include "tools/level_tools.h"
 
 namespace vexa {
 
-extern const char* kLevelCheckHelp;
 const char* kLevelCheckHelp =
     "usage: vexa level check FILE [--plain] [--games G]\n"
     "  checks every cell string, the targets of a target level, portal pairs, ice\n"
     "  and prop exits, then lets the bot play G games (default 10, greedy);\n"
     "  prints one JSON object and exits 1 when it found problems.\n";
-
-int levelCheckMain(const ToolArgs& args);
 
 }  // namespace vexa
 

@@ -1,6 +1,5 @@
 // vexa level play: a level played move by move by the board model, one JSON
-// line per move. `vexa level` is shared with the dump and check tools: this
-// entry takes "play" and "check" and hands anything else to the dump tool.
+// line per move.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,15 +13,11 @@
 #include "engine/base/random.h"
 #include "tools/tool_registry.h"
 
-namespace vexa {
-// In level_check_tool.cpp.
-int levelCheckMain(const ToolArgs& args);
-extern const char* kLevelCheckHelp;
-}  // namespace vexa
+#include "tools/level_tools.h"
 
 namespace {
 
-const char* kHelp =
+const char* kPlayHelp =
     "usage: vexa level play FILE [--plain] --seed N --moves \"x1,y1:x2,y2 x1,y1:x2,y2 ...\"\n"
     "  FILE       an encoded level file (--plain: plain JSON)\n"
     "  --seed N   srand48(N) right before the file is read\n"
@@ -82,7 +77,11 @@ std::string moveLine(const GameMap& m, const std::string& move, const MoveResult
     return o + "}";
 }
 
-int levelPlayMain(const vexa::ToolArgs& args) {
+}  // namespace
+
+const char* vexa::kLevelPlayHelp = kPlayHelp;
+
+int vexa::levelPlayMain(const vexa::ToolArgs& args) {
     std::vector<std::string> words = vexa::toolPositionals(args, {"--seed", "--moves"});
     for (const auto& a : args)
         if (a.rfind("--", 0) == 0 && a != "--seed" && a != "--moves" && a != "--plain")
@@ -121,51 +120,3 @@ int levelPlayMain(const vexa::ToolArgs& args) {
     }
     return 0;
 }
-
-int levelDispatch(const vexa::ToolArgs& args, const vexa::ToolMain& others) {
-    std::vector<std::string> words = vexa::toolPositionals(args, {"--seed", "--moves", "--games"});
-    bool help = vexa::toolFlag(args, "--help") || vexa::toolFlag(args, "-h");
-    if (!words.empty() && words[0] == "play") {
-        if (help) return std::fputs(kHelp, stdout), 0;
-        return levelPlayMain(args);
-    }
-    if (!words.empty() && words[0] == "check") {
-        if (help) return std::fputs(vexa::kLevelCheckHelp, stdout), 0;
-        return vexa::levelCheckMain(args);
-    }
-    if (help) {
-        std::fputs(kHelp, stdout);
-        std::fputs(vexa::kLevelCheckHelp, stdout);
-    }
-    if (others) return others(args);
-    if (help) return 0;
-    return vexa::toolFail("level", "expected 'play FILE' or 'check FILE' (see --help)");
-}
-
-// Whichever of the two "level" registrations comes first, play and check
-// reach this file and the rest reaches the dump tool.
-struct LevelRegistration {
-    LevelRegistration() {
-        for (auto& t : vexa::toolRegistry()) {
-            if (t.name != "level") continue;
-            vexa::ToolMain dump = t.run;
-            t.run = [dump](const vexa::ToolArgs& a) { return levelDispatch(a, dump); };
-            t.summary = "play, check or show a level file";
-            return;
-        }
-        vexa::toolRegistry().push_back(
-            {"level", "play, check or show a level file", [](const vexa::ToolArgs& a) {
-                 // The dump tool registered after this one.
-                 bool past = false;
-                 for (const auto& t : vexa::toolRegistry()) {
-                     if (t.name != "level") continue;
-                     if (past) return levelDispatch(a, t.run);
-                     past = true;
-                 }
-                 return levelDispatch(a, nullptr);
-             }});
-    }
-};
-LevelRegistration reg;
-
-}  // namespace

@@ -10,6 +10,8 @@
 #include "engine/base/random.h"
 #include "engine/runtime/files.h"
 #include "progress/crypto_utility.h"
+#include "tools/level_tools.h"
+#include "tools/level_tools.h"
 #include "tools/tool_registry.h"
 
 namespace {
@@ -94,13 +96,18 @@ std::string dump(const GameMap& m) {
 }
 
 int levelMain(const vexa::ToolArgs& args) {
-    if (vexa::toolFlag(args, "--help") || vexa::toolFlag(args, "-h")) {
+    std::vector<std::string> words = vexa::toolPositionals(args, {"--seed", "--moves"});
+    bool help = vexa::toolFlag(args, "--help") || vexa::toolFlag(args, "-h");
+    std::string verb = words.empty() ? "" : words[0];
+    if (verb == "play") return help ? (std::fputs(vexa::kLevelPlayHelp, stdout), 0) : vexa::levelPlayMain(args);
+    if (verb == "check") return help ? (std::fputs(vexa::kLevelCheckHelp, stdout), 0) : vexa::levelCheckMain(args);
+    if (help) {
         std::fputs(kHelp, stdout);
+        std::fputs(vexa::kLevelPlayHelp, stdout);
+        std::fputs(vexa::kLevelCheckHelp, stdout);
         return 0;
     }
-    std::vector<std::string> words = vexa::toolPositionals(args, {"--seed"});
-    if (words.empty() || words[0] != "dump")
-        return vexa::toolFail("level", "expected 'dump FILE' (see --help)");
+    if (verb != "dump") return vexa::toolFail("level", "expected 'dump FILE', 'play FILE' or 'check FILE' (see --help)");
     if (words.size() != 2) return vexa::toolFail("level", "dump takes one FILE");
     for (const auto& a : args)
         if (a.rfind("--", 0) == 0 && a != "--seed" && a != "--plain" && a != "--verbose")
@@ -136,4 +143,4 @@ int levelMain(const vexa::ToolArgs& args) {
 
 }  // namespace
 
-static vexa::ToolRegistration reg("level", "show what a level file builds", levelMain);
+static vexa::ToolRegistration reg("level", "show, play or check a level file", levelMain);
