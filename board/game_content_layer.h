@@ -181,6 +181,7 @@ class GameContentLayer : public vx::Layer, public BoardEvents {
     vx::RefPtr<GameNode> second_;
     vx::RefPtr<vx::Node> selectFrame_;
     bool isSwapping_ = false;
+    // A tool went off and the board has not come to rest since.
     bool toolApplied_ = false;
 
     // cascade

@@ -62,6 +62,7 @@ void GameContentLayer::continueCascade(ScanOutcome outcome) {
             break;
         case ScanOutcome::Rest:
             isClearing_ = false;
+            toolApplied_ = false;
             syncBodies();
             if (!isFixingMap_ && !isShuffleing_) checkHintOrShuffle();
             break;

@@ -239,7 +239,6 @@ void GameContentLayer::applyTool(int type, GameNode* node) {
             toolApplied_ = false;
             return;
     }
-    toolApplied_ = false;
     continueCascade(next);
 }
 
