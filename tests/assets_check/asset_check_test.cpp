@@ -123,7 +123,11 @@ World& world() {
             auto k = kindOf.find(c.text);
             kind = k != kindOf.end() ? k->second : ac::kindFromExtension(c.text);
         }
-        all.push_back({kind, c.text, c.where, false, {}});
+        // Names written in a screen's own files are shown on that screen.
+        std::vector<std::string> screens;
+        for (const auto& [prefix, on] : w.reg.codeScreens)
+            if (c.where.rfind(prefix, 0) == 0) screens = on;
+        all.push_back({kind, c.text, c.where, false, screens});
     }
     w.names = all;
     addRequired(w);

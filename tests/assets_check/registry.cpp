@@ -138,6 +138,10 @@ Registry loadRegistry(const std::string& path) {
         } else if (head == "screen") {
             std::vector<std::string>& sheets = reg.screens[name];
             for (std::string sheet; words >> sheet;) sheets.push_back(sheet);
+        } else if (head == "code") {
+            std::string screens;
+            words >> screens;
+            reg.codeScreens.push_back({name, expandValues(screens)});
         } else if (head == "glyphs") {
             std::string chars;
             words >> chars;

@@ -22,7 +22,8 @@ struct Registry {
     std::vector<std::string> builtNames;                      // every name a template with placeholders gives
     std::vector<std::string> templates;                       // the entries as written, placeholders kept
     std::map<std::string, std::vector<std::string>> screens;  // screen -> the sheets it loads
-    std::map<std::string, std::u32string> glyphs;             // font -> characters its labels show
+    std::vector<std::pair<std::string, std::vector<std::string>>> codeScreens;  // source prefix -> screens
+    std::map<std::string, std::u32string> glyphs;  // font -> characters its labels show
     std::map<std::string, std::string> glyphNotes;
     std::vector<std::string> ignored;
     std::vector<std::string> errors;  // lines that could not be read
