@@ -109,8 +109,28 @@ bool parseOptions(const std::vector<std::string>& args, GameOptions& o, std::str
     return true;
 }
 
-// Runs a headless script: wait S, tap X Y, drag X1 Y1 X2 Y2, shot FILE.png.
-// Points are on the 768 × 1024 authoring canvas, converted as the game does.
+// A layout point as the screens place it: centred, then pinned to an edge
+// when the element belongs to a bar (as the game's own layouts do).
+vx::Vec2 toScreen(vx::Vec2 p, int edges) {
+    vx::Vec2 centred = WinResolutionUtil::getPositionFromWin(p);
+    return edges ? WinResolutionUtil::getPositionWithRelative(centred, edges) : centred;
+}
+
+bool readEdges(std::istream& in, int& edges) {
+    std::string word;
+    edges = 0;
+    if (!(in >> word)) return true;
+    if (word == "top") edges = WinResolutionUtil::kEdgeTop;
+    else if (word == "bottom") edges = WinResolutionUtil::kEdgeBottom;
+    else if (word == "left") edges = WinResolutionUtil::kEdgeLeft;
+    else if (word == "right") edges = WinResolutionUtil::kEdgeRight;
+    else return false;
+    return true;
+}
+
+// Runs a headless script: wait S, tap X Y [edge], drag X1 Y1 X2 Y2 [edge],
+// shot FILE.png. Points are on the 768 × 1024 authoring canvas, converted as
+// the game does; an edge word pins them to a bar as the screens do.
 int runScript(const std::string& path, vx::HeadlessDriver& driver, vx::FrameRenderer& frame) {
     std::ifstream in(path);
     if (!in) {
@@ -134,12 +154,16 @@ int runScript(const std::string& path, vx::HeadlessDriver& driver, vx::FrameRend
             driver.seconds(s);
         } else if (cmd == "tap") {
             float x, y;
-            if (!(ls >> x >> y)) return bad("tap needs X Y");
-            driver.tap(WinResolutionUtil::getPositionFromWin({x, y}));
+            if (!(ls >> x >> y)) return bad("tap needs X Y [top|bottom|left|right]");
+            int edges = 0;
+            if (!readEdges(ls, edges)) return bad("tap: the edge is top, bottom, left or right");
+            driver.tap(toScreen({x, y}, edges));
         } else if (cmd == "drag") {
             float x1, y1, x2, y2;
-            if (!(ls >> x1 >> y1 >> x2 >> y2)) return bad("drag needs X1 Y1 X2 Y2");
-            driver.drag(WinResolutionUtil::getPositionFromWin({x1, y1}), WinResolutionUtil::getPositionFromWin({x2, y2}));
+            if (!(ls >> x1 >> y1 >> x2 >> y2)) return bad("drag needs X1 Y1 X2 Y2 [top|bottom|left|right]");
+            int edges = 0;
+            if (!readEdges(ls, edges)) return bad("drag: the edge is top, bottom, left or right");
+            driver.drag(toScreen({x1, y1}, edges), toScreen({x2, y2}, edges));
         } else if (cmd == "shot") {
             std::string file;
             if (!(ls >> file)) return bad("shot needs a file name");

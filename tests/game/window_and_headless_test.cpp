@@ -57,10 +57,14 @@ TEST(Game, AScriptTapsInLayoutCoordinatesAndTakesShots) {
     ASSERT_TRUE(load(shot, p));
     EXPECT_GE(distinctColours(p), 3);
 
-    std::ofstream(script) << "tap 1\n";
-    r = vt::runCommand(vexa("--demo --script " + vt::shellQuote(script) + " --data-dir " + vt::shellQuote(dir)), "", true);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.output.find("s.txt:1: tap needs X Y"), std::string::npos) << r.output;
+    for (auto [line, message] : {std::pair{"tap 1", "s.txt:1: tap needs X Y"},
+                                 std::pair{"tap 1 2 middle", "s.txt:1: tap: the edge is top, bottom, left or right"}}) {
+        std::ofstream(script) << line << "\n";
+        r = vt::runCommand(vexa("--demo --script " + vt::shellQuote(script) + " --data-dir " + vt::shellQuote(dir)), "",
+                           true);
+        EXPECT_EQ(r.status, 2) << line;
+        EXPECT_NE(r.output.find(message), std::string::npos) << r.output;
+    }
 }
 
 TEST(Game, BadOptionsAreRefusedWithAMessage) {
