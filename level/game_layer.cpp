@@ -15,6 +15,7 @@
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/sprite.h"
 #include "level/game_scene.h"
+#include "level/items_level.h"
 #include "progress/game_data.h"
 #include "screens/map_request.h"
 
@@ -228,21 +229,9 @@ void GameLayer::addContentLayer() {
 
 // --- what the board asks ---
 
-int GameLayer::getDiamondItemUseingType() const {
-    return 0;
-}
-
-void GameLayer::useDiamondItemStock(int type) {
-    (void)type;
-}
-
-void GameLayer::cancelUseDiamondItem() {}
-
+// The same rule as the tool buttons.
 bool GameLayer::isDiamondItemAvailable(int type) const {
-    if (type < 1 || type > 5) return false;
-    if (isChallenge_ || bigLevel_ != 1) return true;
-    static const int kUnlockAfter[] = {5, 7, 8, 9, 10};
-    return smallLevel_ > kUnlockAfter[type - 1];
+    return LevelItems::isDiamondItemAvailable(bigLevel_, smallLevel_, isChallenge_, type);
 }
 
 // --- leaving ---

@@ -4,6 +4,7 @@
 #include "engine/runtime/director.h"
 #include "engine/runtime/settings.h"
 #include "level/game_layer.h"
+#include "level/level_ui.h"
 
 namespace {
 constexpr const char* kSmall = "small.mp3";
@@ -47,9 +48,14 @@ void GameLayer::addTouchListener() {
     vx::Director::instance().getTouchDispatcher().addListener(touchListener_.get(), this);
 }
 
-bool GameLayer::onTouchBegan(vx::Touch*) {
+bool GameLayer::onTouchBegan(vx::Touch* touch) {
     vx::AudioEngine::instance().playEffect(kSmall);
-    if (isPaused_) setPauseShown(false);
+    if (isPaused_) {
+        setPauseShown(false);
+        return false;
+    }
+    // A touch on the charged special bird arms it; the touch still goes on.
+    LevelUI::isUseSpecialBird(this, touch->getLocation());
     return false;
 }
 
