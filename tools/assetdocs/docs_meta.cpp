@@ -65,11 +65,15 @@ Doc startButton() {
 
 // The title, played at the screen origin: the logo bobs under twinkling stars.
 Doc title() {
+    // The menu plays this at layout point (0, 0), which is 20 points left of the
+    // screen's design edge: the layout canvas is 40 points wider than the screen.
+    // The title is drawn around the screen's centre, x = 160 + 20.
+    const double cx = 180;
     Doc d;
     d.loops = true;
     d.add(sprite("title_logo.png")
-              .at(160, 380)
-              .moveLine({{0, {160, 380}}, {1.5, {160, 386}}, {3.0, {160, 380}}})
+              .at(cx, 380)
+              .moveLine({{0, {cx, 380}}, {1.5, {cx, 386}}, {3.0, {cx, 380}}})
               .zoomU({{0, 100}, {1.5, 102}, {3.0, 100}})
               .forever(3.0));
     const Pt spots[] = {{40, 430}, {110, 455}, {200, 420}, {280, 445}, {65, 350}, {250, 360}, {160, 470}};
@@ -79,7 +83,7 @@ Doc title() {
         d.add(sprite("title_star.png")
                   .size(14, 14)
                   .additive()
-                  .at(p.x, p.y)
+                  .at(p.x + (cx - 160), p.y)
                   .zoomU({{0, 0}, {t, 0}, {t + 0.3, 100}, {t + 0.7, 0}, {period, 0}})
                   .forever(period));
     }
