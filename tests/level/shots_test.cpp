@@ -30,6 +30,16 @@ TEST_F(Shots, DISABLED_LevelInPlay) {
         vx::FrameRenderer paused;
         EXPECT_TRUE(paused.saveShot(std::string(VEXA_BINARY_DIR) + "/level_" + std::to_string(level) + "_pause.png"));
     }
+    // The end of a level: the win dialog over the board.
+    ASSERT_TRUE(open(2));
+    runIntro();
+    map()->setCurScore(2500);
+    map()->setLine(2);
+    map()->setCurTargetCountArray({0});
+    waitFor([this] { return layer->getIsWon(); }, 60);
+    driver.seconds(2.5);
+    vx::FrameRenderer win;
+    EXPECT_TRUE(win.saveShot(std::string(VEXA_BINARY_DIR) + "/level_2_win.png"));
 }
 
 }  // namespace
