@@ -15,9 +15,19 @@ namespace {
 
 constexpr int kMaxTextureSide = 16384;  // keeps 16.16 texel positions inside 32 bits
 
+// v in 16.16, rounded half away from zero and kept within ±2^30. Done by hand:
+// it runs twice a row and the library call is most of its cost.
 int32_t toFixed(double v) {
-    double f = std::round(v * 65536.0);
-    return int32_t(std::clamp(f, double(INT32_MIN / 2), double(INT32_MAX / 2)));
+    const double f = v * 65536.0;
+    if (!(f > double(INT32_MIN / 2))) return INT32_MIN / 2;  // also NaN
+    if (f > double(INT32_MAX / 2)) return INT32_MAX / 2;
+    int64_t t = int64_t(f);  // toward zero; f - t is exact
+    const double frac = f - double(t);
+    if (frac >= 0.5)
+        ++t;
+    else if (frac <= -0.5)
+        --t;
+    return int32_t(t);
 }
 
 // Close enough that 16.16 sampling could not tell the difference at a pixel centre.

@@ -258,6 +258,35 @@ void insideRange(int64_t p, int64_t dp, int lo, int hi, int n, int& first, int& 
 
 }  // namespace
 
+#if VX_HAVE_SSE2
+namespace {
+// Pixels i..i+3 of `rows` runs: pixel i+k reads p[k * step + r * rowStep] for
+// row r, and rowStep is ±1, so each pixel's texels lie side by side in memory.
+void transposeColumns(uint32_t* out, int outStride, int rows, const uint32_t* p, ptrdiff_t step,
+                      ptrdiff_t rowStep, int i) {
+    int r = 0;
+    for (; r + 4 <= rows; r += 4) {
+        __m128i c[4];
+        for (int k = 0; k < 4; ++k) {
+            const uint32_t* q = p + k * step + r * rowStep;
+            c[k] = rowStep == 1
+                       ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(q))
+                       : _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q - 3)), 0x1B);
+        }
+        __m128i t0 = _mm_unpacklo_epi32(c[0], c[1]), t1 = _mm_unpacklo_epi32(c[2], c[3]);
+        __m128i t2 = _mm_unpackhi_epi32(c[0], c[1]), t3 = _mm_unpackhi_epi32(c[2], c[3]);
+        uint32_t* o = out + ptrdiff_t(r) * outStride + i;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi64(t0, t1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + outStride), _mm_unpackhi_epi64(t0, t1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 2 * outStride), _mm_unpacklo_epi64(t2, t3));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 3 * outStride), _mm_unpackhi_epi64(t2, t3));
+    }
+    for (; r < rows; ++r)
+        for (int k = 0; k < 4; ++k) out[ptrdiff_t(r) * outStride + i + k] = p[k * step + r * rowStep];
+}
+}  // namespace
+#endif
+
 void sampleNearest(uint32_t* out, int n, const Walk& w) {
     uint32_t u = uint32_t(w.u), v = uint32_t(w.v);
     const uint32_t du = uint32_t(w.du), dv = uint32_t(w.dv);
@@ -309,7 +338,13 @@ void sampleNearestRows(uint32_t* out, int outStride, int rows, int n, const Walk
     const ptrdiff_t step = ptrdiff_t(w.du >> 16) + ptrdiff_t(w.dv >> 16) * w.stride;
     const ptrdiff_t rowStep = ptrdiff_t(rowDu >> 16) + ptrdiff_t(rowDv >> 16) * w.stride;
     const uint32_t* start = w.texels + ptrdiff_t(w.v >> 16) * w.stride + (w.u >> 16);
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+#if VX_HAVE_SSE2
+    // Rows one texel apart: four texels of each of four pixels, turned as a 4×4 block.
+    if (useSimd() && (rowStep == 1 || rowStep == -1))
+        for (; i + 4 <= n; i += 4) transposeColumns(out, outStride, rows, start + i * step, step, rowStep, i);
+#endif
+    for (; i < n; ++i) {
         const uint32_t* p = start + i * step;
         for (int r = 0; r < rows; ++r, p += rowStep) out[ptrdiff_t(r) * outStride + i] = *p;
     }

@@ -143,12 +143,22 @@ TEST(SimdLevels, FramesAgreeAtEveryWidth) {
         q.filter = i % 5 ? vx::Filter::Linear : vx::Filter::Nearest;
         list.addQuad(q);
     }
+    // Quarter turns at one texel per pixel: copied down texture columns.
+    for (int i = 0; i < 4; ++i) {
+        vx::QuadCommand q = rt::quadAt(tex.get(), 0, 0, 37, 29, {255, 255, 255, 255});
+        const float c[4] = {0, -1, 0, 1}, sn[4] = {1, 0, -1, 0};
+        q.transform =
+            vx::Affine{c[i], sn[i], -sn[i], c[i], 30.0f + i * 25, 60.0f} * vx::Affine::translation(-18, -14);
+        q.rotated = i % 2 == 1;
+        list.addQuad(q);
+    }
     auto draw = [&](SimdLevel level) {
         vx::span::setSimdLevel(level);
         vx::Framebuffer fb(140, 120);
         fb.clear({20, 40, 60, 255});
         vx::Rasterizer r;
         r.draw(list, rt::designToPixel(120), fb);
+        EXPECT_EQ(r.stats().aligned, 4);
         return fb;
     };
     const vx::Framebuffer plain = draw(SimdLevel::Plain);
