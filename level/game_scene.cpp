@@ -96,7 +96,9 @@ void GameScene::onEnter() {
     vx::TextureCache::instance().removeUnused();
     addSearchPaths(bigLevel_);
     if (loadingStarter()) {
-        loading_ = loadingStarter()(this, kLoadingTypeLevel, [this] { loadOverCB(); });
+        // The loading screen is taken away after its own callback has returned.
+        loading_ = loadingStarter()(this, kLoadingTypeLevel,
+                                    [this] { scheduleOnce([this](float) { loadOverCB(); }, "loadOverCB", 0); });
         if (loading_) return;
     }
     // No loading screen: the sheets load at once, on the first frame.

@@ -117,6 +117,30 @@ TEST_F(Flow, ButtonsLeadBackToTheLevelMap) {
     }
 }
 
+TEST_F(Flow, TheLoadingScreenComesFirstThenTheLevel) {
+    vx::RefPtr<vx::Node> shown;
+    std::function<void()> finish;
+    GameScene::setLoadingStarter([&](vx::Scene* s, int type, std::function<void()> done) {
+        EXPECT_EQ(type, 1);
+        shown = vx::Node::create();
+        s->addChild(shown.get());
+        finish = std::move(done);
+        return shown.get();
+    });
+    scene = vx::RefPtr<GameScene>(GameScene::create(1, 3, {}, false));
+    vx::Director::instance().runWithScene(scene.get());
+    driver.frames(3);
+    EXPECT_EQ(scene->getLoadingLayer(), shown.get());
+    EXPECT_EQ(scene->getGameLayer(), nullptr);
+    ASSERT_TRUE(finish);
+    finish();
+    driver.frames(2);
+    GameScene::setLoadingStarter(nullptr);
+    EXPECT_EQ(shown->getParent(), nullptr);
+    ASSERT_TRUE(scene->getGameLayer());
+    EXPECT_EQ(scene->getGameLayer()->getSmallLevel(), 3);
+}
+
 TEST_F(Flow, TheLevelScreenIsReachedByName) {
     registerLevelScreens();
     setPendingLevelRequest({1, 6, {}, false});
