@@ -99,20 +99,10 @@ int GameUtil::getTargetCountFromType(const Json::Value& levelFile, int, int) {
 }
 
 std::string GameUtil::getTargetString(int mapType) {
-    switch (mapType) {
-        case 1:
-            return "targetText_score.png";
-        case 2:
-        case 5:
-        case 6:
-            return "targetText_clear.png";
-        case 3:
-            return "targetText_prop.png";
-        case 4:
-            return "targetText_boss.png";
-        default:
-            return "";
-    }
+    // One caption per level type: score, clear, props, boss, and the two
+    // clear variants the level reader derives from the first target.
+    if (mapType < 1 || mapType > 6) return "";
+    return "targettext" + std::to_string(mapType) + ".png";
 }
 
 std::string GameUtil::getGameFailStr(int mapType, int movesLeft, int secondsLeft) {

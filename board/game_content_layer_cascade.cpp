@@ -12,8 +12,8 @@
 #include "timeline/aa_object.h"
 
 namespace {
-// A short tick while pieces land (the game has no thud of its own yet).
-constexpr const char* kDropSound = "small.mp3";
+// A soft tap while pieces land.
+constexpr const char* kDropSound = "drop.mp3";
 constexpr const char* kScoreFont = "xiaofen.fnt";
 constexpr int kScoreZ = 15;
 constexpr int kEffectZ = 8;

@@ -73,8 +73,9 @@ TEST(ItemCatalogue, PraiseNames) {
     EXPECT_EQ(GameUtil::getPlayLevelStr(2), "playLevel1.png");
     EXPECT_EQ(GameUtil::getPlayLevelMusic(8), "playLevel7.mp3");
     EXPECT_EQ(GameUtil::getPlayLevelMusic(9), "");
-    EXPECT_NE(GameUtil::getTargetString(1), GameUtil::getTargetString(3));
-    EXPECT_EQ(GameUtil::getTargetString(5), GameUtil::getTargetString(2));
+    EXPECT_EQ(GameUtil::getTargetString(1), "targettext1.png");
+    EXPECT_EQ(GameUtil::getTargetString(6), "targettext6.png");
+    EXPECT_EQ(GameUtil::getTargetString(0), "");
     EXPECT_EQ(GameUtil::getTargetString(9), "");
     EXPECT_EQ(GameUtil::getGameFailStr(1, 0, 0), "Not enough points!");
     EXPECT_EQ(GameUtil::getGameFailStr(2, 0, 0), "Targets not cleared!");

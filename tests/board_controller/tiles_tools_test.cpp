@@ -66,7 +66,7 @@ TEST_F(Sounds, SelectingPlaysItsSoundAndEachSettlingItsDrop) {
     std::vector<std::string> all = played();
     EXPECT_EQ(std::count(all.begin(), all.end(), "select_enemy.mp3"), 2);
     // One drop sound per settling, not one per falling piece.
-    long drops = std::count(all.begin(), all.end(), "small.mp3");
+    long drops = std::count(all.begin(), all.end(), "drop.mp3");
     EXPECT_GE(drops, 1);
     EXPECT_LE(drops, board->getMap()->getCurScore() / 60);
 }
