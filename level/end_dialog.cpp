@@ -33,11 +33,12 @@ void EndDialog::onExit() {
     vx::Layer::onExit();
 }
 
-vx::Vec2 EndDialog::fromWin(float x, float y) { return WinResolutionUtil::getPositionFromWin({x, y}); }
+vx::Vec2 EndDialog::fromWin(float x, float y) {
+    return WinResolutionUtil::getPositionFromWin({x, y});
+}
 
 vx::Sprite* EndDialog::sprite(const std::string& name) {
-    if (vx::SpriteFrameCache::instance().hasFrame(name))
-        return vx::Sprite::createWithSpriteFrameName(name);
+    if (vx::SpriteFrameCache::instance().hasFrame(name)) return vx::Sprite::createWithSpriteFrameName(name);
     if (vx::Files::instance().exists(name)) return vx::Sprite::create(name);
     vx::log("dialog: no picture %s", name.c_str());
     return nullptr;

@@ -21,7 +21,9 @@ ConfirmSink& confirmSink() {
 
 }  // namespace
 
-void setTransport(Transport t) { transport() = std::move(t); }
+void setTransport(Transport t) {
+    transport() = std::move(t);
+}
 
 void request(const std::string& url, const Json::Value& body, bool encrypted, Done done) {
     if (transport()) {
@@ -56,7 +58,9 @@ bool readInt(const Answer& answer, const std::string& key, int& out) {
     return false;
 }
 
-void setConfirmSink(ConfirmSink sink) { confirmSink() = std::move(sink); }
+void setConfirmSink(ConfirmSink sink) {
+    confirmSink() = std::move(sink);
+}
 
 void confirm(int item, int kind, int count) {
     if (confirmSink())

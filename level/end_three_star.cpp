@@ -28,7 +28,11 @@ bool ThreeStarConfirmLayer::init(int price, std::function<void()> confirm, std::
     setPanelPicture("buystarback.png");
     vx::Node* priceLabel = label(std::to_string(price), "buyprices.fnt");
     priceLabel->setName("threeStarPrice");
-    priceLabel->setPosition(WinResolutionUtil::getPositionScaled({40, 20}));
+    priceLabel->setPosition(WinResolutionUtil::getPositionScaled({20, -32}));
+    if (vx::Sprite* d = sprite("diamond_small.png")) {
+        d->setPosition(WinResolutionUtil::getPositionScaled({-70, -32}));
+        getPanel()->addChild(d, 1);
+    }
     getPanel()->addChild(priceLabel, 1);
     if (vx::MenuItemSprite* buy =
             addButton("diamonds_buy.png", "diamonds_buy1.png", 0, -120, [this] { buyCB(); }))
@@ -39,7 +43,9 @@ bool ThreeStarConfirmLayer::init(int price, std::function<void()> confirm, std::
     return true;
 }
 
-bool ThreeStarConfirmLayer::isWaiting() const { return getChildByName("waiting") != nullptr; }
+bool ThreeStarConfirmLayer::isWaiting() const {
+    return getChildByName("waiting") != nullptr;
+}
 
 void ThreeStarConfirmLayer::setWaiting(bool on) {
     busy_ = on;

@@ -44,4 +44,4 @@ class ThreeStarConfirmLayer : public EndDialog {
 namespace ThreeStarOffer {
 // `menu` is the asking dialog's menu: disabled while the offer is open.
 void start(LevelUIHost* host, EndDialog* dialog);
-}
+}  // namespace ThreeStarOffer

@@ -7,7 +7,9 @@
 #include "level/end_three_star.h"
 #include "level/items_host.h"
 
-FailLayer* FailLayer::create(LevelUIHost* host) { return vx::createAuto<FailLayer>(host); }
+FailLayer* FailLayer::create(LevelUIHost* host) {
+    return vx::createAuto<FailLayer>(host);
+}
 
 bool FailLayer::init(LevelUIHost* host) {
     if (!host || !EndDialog::init()) return false;
@@ -16,17 +18,20 @@ bool FailLayer::init(LevelUIHost* host) {
     setPanelPicture("Failure.png");
     levelLabel_ = label("0", "shengli_guanka.fnt");
     levelLabel_->setName("failLevel");
-    levelLabel_->setPosition(0, 128);
+    // The level number sits in the corner under the ribbon, clear of the rain cloud.
+    levelLabel_->setPosition(-110, 92);
     getPanel()->addChild(levelLabel_, 3);
     reason_ = text("", 15);
     reason_->setName("failReason");
-    reason_->setPosition(0, -12);
+    reason_->setPosition(0, -32);
     reason_->setColor({90, 50, 30});
     getPanel()->addChild(reason_, 3);
 
-    if (vx::MenuItemSprite* b = addButton("threeStar.png", "threeStar1.png", 0, -148, [this] { threeStarCB(); }))
+    if (vx::MenuItemSprite* b =
+            addButton("threeStar.png", "threeStar1.png", 0, -148, [this] { threeStarCB(); }))
         b->setName("failThreeStar");
-    if (vx::MenuItemSprite* b = addButton("chongwan.png", "chongwan1.png", -130, -290, [this] { replayCB(); }))
+    if (vx::MenuItemSprite* b =
+            addButton("chongwan.png", "chongwan1.png", -130, -290, [this] { replayCB(); }))
         b->setName("failReplay");
     if (vx::MenuItemSprite* b =
             addButton("huizhucaidan.png", "huizhucaidan1.png", 130, -290, [this] { backHomeCB(); }))
@@ -50,14 +55,18 @@ void FailLayer::runLayerAction() {
                          : std::string());
     effects_.clear();
     for (const std::string& doc : animationsFor(host_->getBigLevel()))
-        effects_.play(getPanel(), doc, {0, 60}, 2);
+        effects_.play(getPanel(), doc, {0, 18}, 2);
     getMenu()->setEnabled(true);
     setVisible(true);
     GameUtil::runLayerScaleAction(getPanel());
 }
 
-std::string FailLayer::getReasonText() const { return textOf(reason_); }
-std::string FailLayer::getLevelText() const { return textOf(levelLabel_); }
+std::string FailLayer::getReasonText() const {
+    return textOf(reason_);
+}
+std::string FailLayer::getLevelText() const {
+    return textOf(levelLabel_);
+}
 
 void FailLayer::replayCB() {
     vx::AudioEngine::instance().playEffect("small.mp3");
@@ -69,4 +78,6 @@ void FailLayer::backHomeCB() {
     host_->itemWinBackHomeCB();
 }
 
-void FailLayer::threeStarCB() { ThreeStarOffer::start(host_, this); }
+void FailLayer::threeStarCB() {
+    ThreeStarOffer::start(host_, this);
+}

@@ -17,7 +17,9 @@
 
 namespace {
 
-vx::Vec2 fromWin(float x, float y) { return WinResolutionUtil::getPositionFromWin({x, y}); }
+vx::Vec2 fromWin(float x, float y) {
+    return WinResolutionUtil::getPositionFromWin({x, y});
+}
 
 // Degrees (clockwise) that turn a streak hanging from its top centre so that
 // it trails from `from` while its head flies to `to`.
@@ -86,7 +88,8 @@ void LevelItems::coinItemAniSpriteMove(const vx::Vec2& from, const vx::Vec2& to,
     s->setRotation(rotationBetweenTwoPoints(from, to));
     s->setPosition(from);
     host_->getLayer()->addChild(s, LevelUI::kZBoosterEffect);
-    s->runAction(vx::Sequence::create({vx::MoveTo::create(kBoosterStreakTime, to), vx::RemoveSelf::create()}));
+    s->runAction(
+        vx::Sequence::create({vx::MoveTo::create(kBoosterStreakTime, to), vx::RemoveSelf::create()}));
 }
 
 vx::Vec2 LevelItems::movesTarget() const {
@@ -129,10 +132,10 @@ void LevelItems::useCoinItemRowAndCol(const vx::Vec2& start) {
         GameContentLayer* board = host_->getBoard();
         for (GameNode* bird : rowAndColBirds()) {
             birds.emplace_back(bird);
-            vx::Vec2 to = board ? host_->getLayer()->convertToNodeSpace(
-                                      board->convertToWorldSpace(board->getGrid()->layerPositionFromMapCoordinate(
-                                          bird->getMapPosition())))
-                                : start;
+            vx::Vec2 to = board
+                              ? host_->getLayer()->convertToNodeSpace(board->convertToWorldSpace(
+                                    board->getGrid()->layerPositionFromMapCoordinate(bird->getMapPosition())))
+                              : start;
             coinItemAniSpriteMove(start, to, 1);
         }
         after(kBoosterStreakTime, [this, birds] {
@@ -144,10 +147,12 @@ void LevelItems::useCoinItemRowAndCol(const vx::Vec2& start) {
 
 void LevelItems::useCoinItemScore(const vx::Vec2& start) {
     vx::AudioEngine::instance().playEffect("prize_score.mp3");
-    effects_.play(host_->getLayer(), "coinItemBox.json", {start.x, fromWin(0, 486).y}, LevelUI::kZBoosterEffect);
+    effects_.play(host_->getLayer(), "coinItemBox.json", {start.x, fromWin(0, 486).y},
+                  LevelUI::kZBoosterEffect);
     after(kBoosterStreakDelay, [this, start] {
         vx::Node* label = host_->getScoreLabel();
-        vx::Vec2 to = label ? host_->getLayer()->convertToNodeSpace(label->convertToWorldSpaceAR({0, 0})) : start;
+        vx::Vec2 to =
+            label ? host_->getLayer()->convertToNodeSpace(label->convertToWorldSpaceAR({0, 0})) : start;
         coinItemAniSpriteMove(start, to, 0);
         after(kBoosterStreakTime, [this] { useCoinItemStepCB(2); });
     });
@@ -184,10 +189,11 @@ void LevelItems::useCoinItemStepCB(int kind) {
             vx::Node* label = host_->getMovesLabel();
             if (!label) break;
             int seconds = map->getTime();
-            label->runAction(vx::Sequence::create({vx::ScaleTo::create(0.2, 0.1f), vx::ScaleTo::create(0.2, 1.0f),
-                                                   vx::CallFunc::create([label, seconds] {
-                                                       EndDialog::setText(label, std::to_string(seconds));
-                                                   })}));
+            label->runAction(
+                vx::Sequence::create({vx::ScaleTo::create(0.2, 0.1f), vx::ScaleTo::create(0.2, 1.0f),
+                                      vx::CallFunc::create([label, seconds] {
+                                          EndDialog::setText(label, std::to_string(seconds));
+                                      })}));
             break;
         }
         default:

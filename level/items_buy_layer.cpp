@@ -57,7 +57,8 @@ bool DiamondItemBuyLayer::init(int type, int price, std::function<void()> close)
     diamondLabel_->setPosition(WinResolutionUtil::getPositionScaled({-170, 200}));
     panel->addChild(diamondLabel_, 2);
 
-    if (vx::MenuItemSprite* buy = addButton("diamonds_buy.png", "diamonds_buy1.png", 0, -160, [this] { buyCB(); }))
+    if (vx::MenuItemSprite* buy =
+            addButton("diamonds_buy.png", "diamonds_buy1.png", 0, -160, [this] { buyCB(); }))
         buy->setName("buyBuy");
     if (vx::MenuItemSprite* c = addButton("shopclose.png", "shopclose2.png", 250, 225, [this] { closeCB(); }))
         c->setName("buyClose");

@@ -4,7 +4,9 @@
 
 #include "engine/base/log.h"
 
-ItemEffects::~ItemEffects() { clear(); }
+ItemEffects::~ItemEffects() {
+    clear();
+}
 
 AAObject* ItemEffects::play(vx::Node* parent, const std::string& doc, const vx::Vec2& pos, int z, bool keep) {
     if (!parent) return nullptr;
@@ -23,7 +25,8 @@ AAObject* ItemEffects::play(vx::Node* parent, const std::string& doc, const vx::
 }
 
 void ItemEffects::remove(AAObject* effect) {
-    auto it = std::find_if(effects_.begin(), effects_.end(), [effect](const auto& e) { return e.get() == effect; });
+    auto it =
+        std::find_if(effects_.begin(), effects_.end(), [effect](const auto& e) { return e.get() == effect; });
     if (it == effects_.end()) return;
     std::unique_ptr<AAObject> gone = std::move(*it);
     effects_.erase(it);

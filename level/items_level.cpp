@@ -58,12 +58,14 @@ bool LevelItems::isDiamondItemAvailable(int bigLevel, int smallLevel, bool chall
 }
 
 bool LevelItems::isDiamondItemAvailable(int type) const {
-    return isDiamondItemAvailable(host_->getBigLevel(), host_->getSmallLevel(), host_->getIsChallenge(), type);
+    return isDiamondItemAvailable(host_->getBigLevel(), host_->getSmallLevel(), host_->getIsChallenge(),
+                                  type);
 }
 
 vx::Vec2 LevelItems::buttonPosition(int type) const {
     return WinResolutionUtil::getPositionWithRelative(
-        WinResolutionUtil::getPositionFromWin({94.25f + 117.5f * (type - 1), 34}), WinResolutionUtil::kEdgeBottom);
+        WinResolutionUtil::getPositionFromWin({94.25f + 117.5f * (type - 1), 34}),
+        WinResolutionUtil::kEdgeBottom);
 }
 
 void LevelItems::addItem() {
@@ -78,9 +80,8 @@ void LevelItems::addItem() {
         vx::MenuItemSprite* button = EndDialog::button(picture, "", [this, type] { itemDiamondCB(type); });
         if (!button) {
             // A missing picture still leaves a button to press.
-            button = vx::MenuItemSprite::create(vx::Node::create(), nullptr, [this, type](vx::Ref*) {
-                itemDiamondCB(type);
-            });
+            button = vx::MenuItemSprite::create(vx::Node::create(), nullptr,
+                                                [this, type](vx::Ref*) { itemDiamondCB(type); });
             button->setContentSize({50, 50});
         }
         button->setTag(type);
@@ -115,7 +116,9 @@ vx::MenuItemSprite* LevelItems::getItemButton(int type) const {
     return type >= 1 && type <= 5 ? buttons_[type] : nullptr;
 }
 
-vx::Node* LevelItems::getItemLabel(int type) const { return type >= 1 && type <= 5 ? labels_[type] : nullptr; }
+vx::Node* LevelItems::getItemLabel(int type) const {
+    return type >= 1 && type <= 5 ? labels_[type] : nullptr;
+}
 
 void LevelItems::setItemLabel(int type) {
     if (!labels_[type]) return;
@@ -239,10 +242,11 @@ void LevelItems::diamondItemBuyOverCallBack(vx::Node* buyLayer) {
 
 void LevelItems::addSpecialBird() {
     // The charge shows as a bar filling under the bird's square.
-    vx::Vec2 at = WinResolutionUtil::getPositionWithRelative(WinResolutionUtil::getPositionFromWin({577.5f, 43.5f}),
-                                                             WinResolutionUtil::kEdgeBottom);
+    vx::Vec2 at = WinResolutionUtil::getPositionWithRelative(
+        WinResolutionUtil::getPositionFromWin({577.5f, 43.5f}), WinResolutionUtil::kEdgeBottom);
     specialBar_ = vx::ColorLayer::create({255, 220, 80, 200}, WinResolutionUtil::getfScaled(90), 3);
-    specialBar_->setPosition(at - vx::Vec2(WinResolutionUtil::getfScaled(45), WinResolutionUtil::getfScaled(45)));
+    specialBar_->setPosition(at -
+                             vx::Vec2(WinResolutionUtil::getfScaled(45), WinResolutionUtil::getfScaled(45)));
     specialBar_->setScaleX(0);
     specialBar_->setName("specialCharge");
     addChild(specialBar_, 1);

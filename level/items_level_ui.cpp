@@ -1,8 +1,8 @@
 // The level controller's side of the items and the end dialogs: an adapter
 // that answers LevelUIHost from a GameLayer, kept alive by the items node.
-#include "level/game_layer.h"
 #include "level/end_tip_layer.h"
 #include "level/fail_layer.h"
+#include "level/game_layer.h"
 #include "level/items_host.h"
 #include "level/items_level.h"
 #include "level/level_ui.h"

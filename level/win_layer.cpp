@@ -13,12 +13,14 @@
 
 namespace {
 // Star places on the panel (design points from its centre); the middle one sits higher.
-const vx::Vec2 kStarPlace[3] = {{-72, 112}, {0, 124}, {72, 112}};
+const vx::Vec2 kStarPlace[3] = {{-72, 72}, {0, 82}, {72, 72}};
 // Delay before each star lights, after the previous one.
 const float kStarDelay[3] = {0.8f, 0.76f, 0.72f};
 }  // namespace
 
-WinLayer* WinLayer::create(LevelUIHost* host) { return vx::createAuto<WinLayer>(host); }
+WinLayer* WinLayer::create(LevelUIHost* host) {
+    return vx::createAuto<WinLayer>(host);
+}
 
 bool WinLayer::init(LevelUIHost* host) {
     if (!host || !EndDialog::init()) return false;
@@ -56,19 +58,23 @@ void WinLayer::build() {
             }
         }
     };
-    addCounter(kScore, "shengli_fenshu.fnt", {0, 62}, nullptr, 0);
-    addCounter(kBest, "shengli_zuijiachengji.fnt", {20, 22}, "bast_Success.png", -78);
-    addCounter(kCoins, "shengli_zuijiachengji.fnt", {-72, -20}, "win_coin.png", -30);
-    addCounter(kDiamonds, "shengli_zuijiachengji.fnt", {20, -20}, "win_diamond.png", -30);
-    addCounter(kHearts, "shengli_zuijiachengji.fnt", {108, -20}, "win_heart.png", -30);
+    addCounter(kScore, "shengli_fenshu.fnt", {0, 16}, nullptr, 0);
+    addCounter(kBest, "shengli_zuijiachengji.fnt", {20, -32}, "bast_Success.png", -78);
+    addCounter(kCoins, "shengli_zuijiachengji.fnt", {-72, -67}, "win_coin.png", -30);
+    addCounter(kDiamonds, "shengli_zuijiachengji.fnt", {20, -67}, "win_diamond.png", -30);
+    addCounter(kHearts, "shengli_zuijiachengji.fnt", {108, -67}, "win_heart.png", -30);
     counters_[kScore].label->setName("winScore");
     counters_[kBest].label->setName("winBestScore");
     counters_[kCoins].label->setName("winCoins");
     counters_[kDiamonds].label->setName("winDiamonds");
     counters_[kHearts].label->setName("winHearts");
 
-    threeStar_ = addButton("threeStar.png", "threeStar1.png", 0, -148, [this] { threeStarCB(); });
-    if (threeStar_) threeStar_->setName("winThreeStar");
+    threeStar_ = addButton("threeStar.png", "threeStar1.png", 240, 34, [this] { threeStarCB(); });
+    if (threeStar_) {
+        // Beside the score: the rows below hold the rewards.
+        threeStar_->setName("winThreeStar");
+        threeStar_->setScale(0.6f);
+    }
     struct B {
         const char *normal, *pressed, *name;
         float x;
@@ -78,7 +84,8 @@ void WinLayer::build() {
                        B{"xiayiguan.png", "xiayiguan1.png", "winNext", 0, &WinLayer::nextGameCB},
                        B{"huizhucaidan.png", "huizhucaidan1.png", "winHome", 224, &WinLayer::backHomeCB}}) {
         auto fn = b.fn;
-        if (vx::MenuItemSprite* item = addButton(b.normal, b.pressed, b.x, -290, [this, fn] { (this->*fn)(); })) {
+        if (vx::MenuItemSprite* item =
+                addButton(b.normal, b.pressed, b.x, -290, [this, fn] { (this->*fn)(); })) {
             item->setName(b.name);
             if (b.x != 0) item->setScale(0.85f);
         }
@@ -142,7 +149,9 @@ void WinLayer::update(float dt) {
     if (!counting) unscheduleUpdate();
 }
 
-bool WinLayer::isThreeStarOffered() const { return threeStar_ && threeStar_->isVisible(); }
+bool WinLayer::isThreeStarOffered() const {
+    return threeStar_ && threeStar_->isVisible();
+}
 
 void WinLayer::nextGameCB() {
     vx::AudioEngine::instance().playEffect("small.mp3");

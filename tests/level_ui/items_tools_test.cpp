@@ -21,8 +21,10 @@ TEST(ToolUnlock, ChapterOneUnlocksToolsOneByOne) {
                           Case{1, 10, false, "xxxx-"}, Case{1, 11, false, "xxxxx"}, Case{1, 3, true, "xxxxx"},
                           Case{2, 31, false, "xxxxx"}}) {
         std::string got;
-        for (int t = 1; t <= 5; ++t) got += LevelItems::isDiamondItemAvailable(c.big, c.small, c.challenge, t) ? 'x' : '-';
-        EXPECT_EQ(got, c.available) << "chapter " << c.big << " level " << c.small << " challenge " << c.challenge;
+        for (int t = 1; t <= 5; ++t)
+            got += LevelItems::isDiamondItemAvailable(c.big, c.small, c.challenge, t) ? 'x' : '-';
+        EXPECT_EQ(got, c.available) << "chapter " << c.big << " level " << c.small << " challenge "
+                                    << c.challenge;
     }
     EXPECT_FALSE(LevelItems::isDiamondItemAvailable(2, 31, false, 0));
     EXPECT_FALSE(LevelItems::isDiamondItemAvailable(2, 31, false, 6));

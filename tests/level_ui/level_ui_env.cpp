@@ -26,7 +26,9 @@ void StandInLevel::addScoreAni(bool keepCharge) {
     addScore = 0;
 }
 
-void StandInLevel::delLine(int n) { map->setLine(map->getLine() - n); }
+void StandInLevel::delLine(int n) {
+    map->setLine(map->getLine() - n);
+}
 
 void StandInLevel::threeStarGameWin(int price) {
     threeStarWins.push_back(price);
@@ -59,23 +61,28 @@ void LevelUITest::SetUp() {
     GameData::destroyInstance();
     files.setAssetRoot(root);
     std::vector<std::string> paths = WinResolutionUtil::searchPathList(files.writableDir());
-    for (const char* dir : {"game", "game/Bird", "game/BirdAni", "game/light", "game/tiles", "game/bottom",
-                            "game/topUI", "game/buyDiamondItem", "game/specialEffect", "win/", "fail/", "tip",
-                            "shop"})
-        paths.push_back(WinResolutionUtil::typePathStr + dir + (dir[std::string(dir).size() - 1] == '/' ? "" : "/"));
+    for (const char* dir :
+         {"game", "game/Bird", "game/BirdAni", "game/light", "game/tiles", "game/bottom", "game/topUI",
+          "game/buyDiamondItem", "game/specialEffect", "win/", "fail/", "tip", "shop"})
+        paths.push_back(WinResolutionUtil::typePathStr + dir +
+                        (dir[std::string(dir).size() - 1] == '/' ? "" : "/"));
     files.setSearchPaths(paths);
-    for (const char* sheet : {"Bird.plist", "BirdAni.plist", "tiles.plist", "tip.plist", "bottom.plist", "light.plist",
-                              "buyDiamondItem.plist", "win.plist", "fail.plist", "topUI.plist", "specialEffect.plist"})
+    for (const char* sheet :
+         {"Bird.plist", "BirdAni.plist", "tiles.plist", "tip.plist", "bottom.plist", "light.plist",
+          "buyDiamondItem.plist", "win.plist", "fail.plist", "topUI.plist", "specialEffect.plist"})
         vx::SpriteFrameCache::instance().addSheet(sheet);
 
     auto rec = std::make_unique<vx::RecordingAudioBackend>();
     audio = rec.get();
     vx::AudioEngine::instance().setBackend(std::move(rec));
 
-    EndServer::setTransport([this](const std::string& url, const Json::Value& body, bool enc, EndServer::Done d) {
-        requests.push_back({url, body, enc, std::move(d)});
+    EndServer::setTransport(
+        [this](const std::string& url, const Json::Value& body, bool enc, EndServer::Done d) {
+            requests.push_back({url, body, enc, std::move(d)});
+        });
+    EndServer::setConfirmSink([this](int item, int kind, int count) {
+        confirms.push_back({item, kind, count});
     });
-    EndServer::setConfirmSink([this](int item, int kind, int count) { confirms.push_back({item, kind, count}); });
 
     scene = vx::Scene::create();
     layer = vx::Layer::create();
@@ -164,7 +171,9 @@ void LevelUITest::answer(bool responded, int status, const Json::Value& body) {
     driver.frames(1);
 }
 
-std::vector<std::string> LevelUITest::effects() const { return audio->playedEffects(); }
+std::vector<std::string> LevelUITest::effects() const {
+    return audio->playedEffects();
+}
 
 void LevelUITest::shot(const std::string& name) {
     std::string dir = std::string(VEXA_BINARY_DIR) + "/shots";
