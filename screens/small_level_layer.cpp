@@ -499,6 +499,10 @@ void SmallLevelLayer::addBird() {
     bird_->setAnchorPoint({0.5f, -0.8f});
     bird_->setPosition(levelPosition(isNeedMove_ && birdLevel > 1 ? birdLevel - 1 : birdLevel));
     container_->addChild(bird_, 10);
+    bobBird();
+}
+
+void SmallLevelLayer::bobBird() {
     float up = WinResolutionUtil::getfScaled(20);
     bird_->runAction(vx::RepeatForever::create(
         vx::Sequence::create({vx::MoveBy::create(0.6, {0, up}), vx::MoveBy::create(0.6, {0, -up})})));

@@ -126,6 +126,7 @@ class SmallLevelLayer : public vx::Layer, public AAObjectDelegate {
     void addStars(int level, vx::Sprite* button);
     void addUI();
     void addBird();
+    void bobBird();
     void addScrollLayer();
     AAObject* playDocument(const std::string& file, vx::Node* parent, const vx::Vec2& at, int z);
     AAObject* playParsed(const Json::Value& doc, vx::Node* parent, const vx::Vec2& at, int z);

@@ -124,7 +124,11 @@ void SmallLevelLayer::runLayerAction() {
             });
             wait(0.5);
             call([this, birdLevel] {
-                if (bird_) bird_->runAction(vx::MoveTo::create(0.5, levelPosition(birdLevel)));
+                if (!bird_) return;
+                // The bob would pull the bird back to where it started: it waits for the walk.
+                bird_->stopAllActions();
+                bird_->runAction(vx::Sequence::create({vx::MoveTo::create(0.5, levelPosition(birdLevel)),
+                                                       vx::CallFunc::create([this] { bobBird(); })}));
             });
             wait(0.5);
             call([this, birdLevel] {

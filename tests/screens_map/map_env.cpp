@@ -80,6 +80,10 @@ SmallLevelLayer* MapEnv::openMap(int chapter, bool isNeedMove, int nextLevel, bo
     SmallLevelScene* scene = SmallLevelScene::create(chapter, isNeedMove, nextLevel, bossLock);
     if (!scene) return nullptr;
     vx::Director::instance().runWithScene(scene);
+    return waitForMap();
+}
+
+SmallLevelLayer* MapEnv::waitForMap() {
     for (int i = 0; i < 1200 && !SmallLevelLayer::getInstance(); ++i) {
         vx::TextureCache::instance().waitForWorker();
         driver.frames(1);

@@ -27,6 +27,8 @@ class MapEnv : public testing::Test {
 
     // Runs the map scene and waits (at most 20 s of frames) for its layer.
     SmallLevelLayer* openMap(int chapter, bool isNeedMove = false, int nextLevel = 0, bool bossLock = false);
+    // Frames (textures loading) until the running map scene has its layer.
+    SmallLevelLayer* waitForMap();
     // The pre-level dialog shown over the map, if any.
     EnterGameLayer* dialog() const;
     // Unlocks levels 1..n with the given stars on each and puts the bird on n.
