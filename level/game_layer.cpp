@@ -26,11 +26,11 @@ constexpr float kHalfCell = 21;
 constexpr const char* kSmall = "small.mp3";
 
 // The documents every level instances during play; a boss level adds its own.
-const char* const kDocuments[] = {"starLight.json", "newplayer.json", "jindutiao1.json", "propbuffer1.json",
-                                  "propbuffer2.json", "specialChange.json", "specialCoin.json",
-                                  "specialBirdOpen.json", "itemActive.json", "NewLeading.json"};
-const char* const kBossDocuments[] = {"BossWait.json", "BossWait2.json", "Boss3over.json",
-                                      "BossAttack.json", "BossAttack2.json", "BossDeath.json",
+const char* const kDocuments[] = {
+    "starLight.json",     "newplayer.json",   "jindutiao1.json",      "propbuffer1.json", "propbuffer2.json",
+    "specialChange.json", "specialCoin.json", "specialBirdOpen.json", "itemActive.json",  "NewLeading.json"};
+const char* const kBossDocuments[] = {"BossWait.json",      "BossWait2.json",      "Boss3over.json",
+                                      "BossAttack.json",    "BossAttack2.json",    "BossDeath.json",
                                       "BossGetInjury.json", "BossGetInjury2.json", "BossGetInjury3.json"};
 
 vx::Node* pictureNamed(const std::string& name) {
@@ -161,7 +161,8 @@ AAObject* GameLayer::playOnce(const std::string& doc, const vx::Vec2& position, 
     addChild(object->getRootNode(), z);
     object->finishHandler = [this](AAObject* o) {
         // Deleting the object inside its own callback is unsafe: wait a frame.
-        scheduleOnce([this, o](float) { releaseObject(o); }, "release" + std::to_string(reinterpret_cast<uintptr_t>(o)), 0);
+        scheduleOnce([this, o](float) { releaseObject(o); },
+                     "release" + std::to_string(reinterpret_cast<uintptr_t>(o)), 0);
     };
     object->runDefaultAction();
     return object;

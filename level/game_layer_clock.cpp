@@ -29,7 +29,8 @@ void GameLayer::delLine(int n) {
     }
     // The label shrinks, then shows the new count as it grows back.
     movesLabel_->stopActionByTag(kMoveTag);
-    auto* bounce = vx::Sequence::create({vx::ScaleTo::create(0.2, 0.1f), vx::CallFunc::create([this] { setLine(); })});
+    auto* bounce =
+        vx::Sequence::create({vx::ScaleTo::create(0.2, 0.1f), vx::CallFunc::create([this] { setLine(); })});
     bounce->setTag(kMoveTag);
     movesLabel_->runAction(bounce);
 }

@@ -159,7 +159,8 @@ void GameLayer::saveGame(bool isWin) {
         data->setBigLevelStar(data->getBigLevelStar() + stars - old);
         data->setSmallLevelStar(smallLevel_, stars);
     }
-    if (isWin && score > data->getSmallLevelBestScore(smallLevel_)) data->setSmallLevelBestScore(smallLevel_, score);
+    if (isWin && score > data->getSmallLevelBestScore(smallLevel_))
+        data->setSmallLevelBestScore(smallLevel_, score);
     if (isWin && smallLevel_ == data->getBirdPosSmallLevel()) {
         if (GameUtil::isBossLevel(smallLevel_)) {
             vx::Settings::instance().setBool("isShowChallengeAddCount", true);
@@ -176,9 +177,12 @@ void GameLayer::threeStarGameWin(int price) {
     data->setDiamondCount(data->getDiamondCount() - price);
     data->saveMapData();
     if (failNode_) {
-        failNode_->removeFromParent();
+        // The purchase may be answering from inside the dialog: it goes on the next frame.
+        vx::RefPtr<vx::Node> fail(failNode_);
+        fail->setVisible(false);
         failNode_ = nullptr;
         failLayer_ = nullptr;
+        scheduleOnce([fail](float) { fail->removeFromParent(); }, "removeFailLayer", 0);
     }
     // The level is won again, now with every star.
     isFailed_ = false;

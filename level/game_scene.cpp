@@ -42,15 +42,40 @@ bool GameScene::init(int bigLevel, int smallLevel, const std::vector<int>& items
 void GameScene::addSearchPaths(int bigLevel) {
     const std::string& t = WinResolutionUtil::typePathStr;
     const std::string special = "game/specialBird" + std::to_string(bigLevel) + "/";
-    for (const char* p :
-         {"game", "game/Bird", "game/BirdAni", "game/light", "game/gold", "game/egypt", "game/time", "game/tiles",
-          "win/", "fail/", "guide/", special.c_str(), "game/back/", "game/topUI/", "game/bottom/", "game/shell/",
-          "game/getItem/", "game/boss/", "game/specialEffect/", "game/guard/", "game/super/", "game/cannon/",
-          "game/buyDiamondItem/", "game/addSteps/", "game/coinItemGrass/", "game/coinItemScore/",
-          "game/lessFive/", "game/playLevel/", "shop", "tip"}) {
+    for (const char* p : {"game",
+                          "game/Bird",
+                          "game/BirdAni",
+                          "game/light",
+                          "game/gold",
+                          "game/egypt",
+                          "game/time",
+                          "game/tiles",
+                          "win/",
+                          "fail/",
+                          "guide/",
+                          special.c_str(),
+                          "game/back/",
+                          "game/topUI/",
+                          "game/bottom/",
+                          "game/shell/",
+                          "game/getItem/",
+                          "game/boss/",
+                          "game/specialEffect/",
+                          "game/guard/",
+                          "game/super/",
+                          "game/cannon/",
+                          "game/buyDiamondItem/",
+                          "game/addSteps/",
+                          "game/coinItemGrass/",
+                          "game/coinItemScore/",
+                          "game/lessFive/",
+                          "game/playLevel/",
+                          "shop",
+                          "tip"}) {
         std::string path = t + p;
         const auto& have = vx::Files::instance().searchPaths();
-        if (std::find(have.begin(), have.end(), path) == have.end()) vx::Files::instance().addSearchPathBack(path);
+        if (std::find(have.begin(), have.end(), path) == have.end())
+            vx::Files::instance().addSearchPathBack(path);
     }
 }
 
@@ -70,12 +95,13 @@ bool reloadSheet(const std::string& sheet) {
 
 void GameScene::loadSheets(int bigLevel, int smallLevel, bool isChallenge) {
     const std::string special = "specialBird" + std::to_string(bigLevel) + ".plist";
-    for (const char* sheet :
-         {"specialEffect.plist", "getItem.plist", "egypt.plist", "super.plist", "guardAni.plist", "light.plist",
-          "Bird.plist", "tip.plist", "addSteps.plist", "buyDiamondItem.plist", "boss.plist", "bottom.plist",
-          "topUI.plist", "BirdAni.plist", special.c_str(), "time.plist", "tiles.plist", "fail.plist", "win.plist",
-          "cannon.plist", "coinItemGrass.plist", "coinItemScore.plist", "shop.plist", "gold.plist",
-          "lessFive.plist", "playLevel.plist", "shell.plist"}) {
+    for (const char* sheet : {"specialEffect.plist", "getItem.plist",        "egypt.plist",   "super.plist",
+                              "guardAni.plist",      "light.plist",          "Bird.plist",    "tip.plist",
+                              "addSteps.plist",      "buyDiamondItem.plist", "boss.plist",    "bottom.plist",
+                              "topUI.plist",         "BirdAni.plist",        special.c_str(), "time.plist",
+                              "tiles.plist",         "fail.plist",           "win.plist",     "cannon.plist",
+                              "coinItemGrass.plist", "coinItemScore.plist",  "shop.plist",    "gold.plist",
+                              "lessFive.plist",      "playLevel.plist",      "shell.plist"}) {
         if (!reloadSheet(sheet)) vx::log("level: sheet %s not loaded", sheet);
     }
     auto& settings = vx::Settings::instance();
@@ -97,8 +123,9 @@ void GameScene::onEnter() {
     addSearchPaths(bigLevel_);
     if (loadingStarter()) {
         // The loading screen is taken away after its own callback has returned.
-        loading_ = loadingStarter()(this, kLoadingTypeLevel,
-                                    [this] { scheduleOnce([this](float) { loadOverCB(); }, "loadOverCB", 0); });
+        loading_ = loadingStarter()(this, kLoadingTypeLevel, [this] {
+            scheduleOnce([this](float) { loadOverCB(); }, "loadOverCB", 0);
+        });
         if (loading_) return;
     }
     // No loading screen: the sheets load at once, on the first frame.

@@ -98,7 +98,8 @@ void GameLayer::addUp() {
     }
     put(this, hud::frame("lantiao.png"), top(kBarStart + kBarLength / 2, kBarY), kZBar);
     put(this, hud::frame("score.png"), top(500, 925), kZBar);
-    scoreLabel_ = put(this, hud::label(std::to_string(map_->getCurScore()), "fenshu.fnt"), top(630, 925), kZBar);
+    scoreLabel_ =
+        put(this, hud::label(std::to_string(map_->getCurScore()), "fenshu.fnt"), top(630, 925), kZBar);
 
     bool clock = map_->getMapType() == MapType::Score && (map_->getTime() > 0 || map_->getLine() < 1);
     put(this, hud::frame(clock ? "shijian.png" : "bushu.png"), top(385, 1003), kZBar);
@@ -136,7 +137,8 @@ void GameLayer::addUp() {
                 float x = panel.x - 221.0f / 2 + k * 221.0f / (n + 1);
                 put(this, getTargetSprite(kinds[k - 1]), top(x, panel.y), kZBar);
                 int count = k - 1 < static_cast<int>(counts.size()) ? counts[k - 1] : 0;
-                vx::Node* l = put(this, hud::label(std::to_string(count), "fenshu.fnt"), top(x, 956.25f), kZBar);
+                vx::Node* l =
+                    put(this, hud::label(std::to_string(count), "fenshu.fnt"), top(x, 956.25f), kZBar);
                 if (l) l->setScale(kTargetLabelScale);
                 targetLabels_.push_back(l);
                 targetTicks_.push_back(nullptr);
@@ -153,7 +155,8 @@ void GameLayer::addUp() {
                 mask->setPosition(top(kSmallBar.x, kSmallBar.y));
                 clip->setAlphaThreshold(0.5f);
                 addChild(clip, kZBar);
-                smallBarFill_ = put(clip, hud::frame("jdt.png"), top(kSmallBar.x - kSmallBarLength, kSmallBar.y), 0);
+                smallBarFill_ =
+                    put(clip, hud::frame("jdt.png"), top(kSmallBar.x - kSmallBarLength, kSmallBar.y), 0);
             }
             smallBarStart_ = top(kSmallBar.x, kSmallBar.y);
             break;
@@ -161,7 +164,8 @@ void GameLayer::addUp() {
         case MapType::Prop: {
             put(this, hud::frame("mubiaoshu.png"), top(178.75f, 975), kZBar);
             put(this, hud::frame("targetgame.png"), top(150, 1003), kZBar);
-            put(this, hud::frame("prop" + std::to_string(map_->getPropType()) + ".png"), top(115, 970), kZBar);
+            put(this, hud::frame("prop" + std::to_string(map_->getPropType()) + ".png"), top(115, 970),
+                kZBar);
             propLabel_ = put(this, hud::label("0/" + std::to_string(map_->getPropCount()), "mubiao.fnt"),
                              top(200, 970), kZBar);
             break;
@@ -177,7 +181,8 @@ void GameLayer::addDown() {
         put(this, back, hud::bottom(384, 0), kZBar);
     }
     musicOff_ = put(this, hud::frame("MainMenu_Sound3.png"), hud::bottom(583.75f, 242), kZSoundMark);
-    soundOff_ = put(this, hud::frame("MainMenu_Sound_Effect3.png"), hud::bottom(687.25f, 283.25f), kZSoundMark);
+    soundOff_ =
+        put(this, hud::frame("MainMenu_Sound_Effect3.png"), hud::bottom(687.25f, 283.25f), kZSoundMark);
     if (musicOff_) musicOff_->setVisible(false);
     if (soundOff_) soundOff_->setVisible(false);
     addUI();
@@ -255,7 +260,8 @@ void GameLayer::addTargetShow() {
                 float x = ps.width * k / (n + 1);
                 put(panel, getTargetSprite(kinds[k - 1]), {x, mid.y}, 1);
                 int count = k - 1 < static_cast<int>(counts.size()) ? counts[k - 1] : 0;
-                put(panel, hud::label(std::to_string(count), "xiaofen.fnt"), {x, mid.y - ps.height * 0.15f}, 1);
+                put(panel, hud::label(std::to_string(count), "xiaofen.fnt"), {x, mid.y - ps.height * 0.15f},
+                    1);
             }
         }
     }

@@ -29,7 +29,8 @@ void GameLayer::addScoreAni(bool fromBooster) {
         if (!(s < t && t <= s + g)) continue;
         if (AAObject* star = playOnce("starLight.json", starPos_[i], kZDialog)) {
             star->finishHandler = [this](AAObject* o) {
-                scheduleOnce([this, o](float) { clearStar(o); }, "clearStar" + std::to_string(reinterpret_cast<uintptr_t>(o)), 0);
+                scheduleOnce([this, o](float) { clearStar(o); },
+                             "clearStar" + std::to_string(reinterpret_cast<uintptr_t>(o)), 0);
             };
         } else if (starLit_[i]) {
             starLit_[i]->setVisible(true);
@@ -83,7 +84,8 @@ void GameLayer::progressAni() {
             break;
         case MapType::Prop: {
             moveBar(map_->getPropCount() > 0 ? float(map_->getCurPropCount()) / map_->getPropCount() : 1.0f);
-            std::string shown = std::to_string(map_->getCurPropCount()) + "/" + std::to_string(map_->getPropCount());
+            std::string shown =
+                std::to_string(map_->getCurPropCount()) + "/" + std::to_string(map_->getPropCount());
             if (propLabel_ && hud::text(propLabel_) != shown) {
                 hud::bounce(propLabel_, 1.0f);
                 hud::setText(propLabel_, shown);
@@ -125,7 +127,8 @@ void GameLayer::playLevelCount(int n) {
     addChild(praise, kZPopup);
     praise->runAction(vx::Sequence::create(
         {vx::ScaleTo::create(0.3, 1.0f),
-         vx::Spawn::create({vx::FadeOut::create(0.8), vx::MoveBy::create(0.8, WinResolutionUtil::getPositionScaled({0, 40}))}),
+         vx::Spawn::create({vx::FadeOut::create(0.8),
+                            vx::MoveBy::create(0.8, WinResolutionUtil::getPositionScaled({0, 40}))}),
          vx::RemoveSelf::create()}));
 }
 

@@ -7,6 +7,7 @@
 void registerLevelScreens() {
     Navigation::registerScene("level", [] {
         LevelRequest r = takePendingLevelRequest();
-        return static_cast<vx::Scene*>(GameScene::create(r.bigLevel, r.smallLevel, r.coinItems, r.isChallenge));
+        return static_cast<vx::Scene*>(
+            GameScene::create(r.bigLevel, r.smallLevel, r.coinItems, r.isChallenge));
     });
 }

@@ -28,9 +28,9 @@ TEST_F(End, EachKindOfLevelIsWonOrLostByItsRule) {
         int level;
         int score;
         int moves;
-        int seconds;         // -1 leaves the level's own
+        int seconds;               // -1 leaves the level's own
         std::vector<int> targets;  // empty leaves them
-        int props;           // -1 leaves them
+        int props;                 // -1 leaves them
         bool won;
         int stars;
     };
@@ -58,7 +58,8 @@ TEST_F(End, EachKindOfLevelIsWonOrLostByItsRule) {
         ASSERT_TRUE(decided());
         EXPECT_EQ(layer->getIsWon(), c.won);
         EXPECT_EQ(layer->getIsFailed(), !c.won);
-        EXPECT_EQ(vx::AudioEngine::instance().recorder()->currentMusic(), c.won ? "win_beijing.mp3" : "fail.mp3");
+        EXPECT_EQ(vx::AudioEngine::instance().recorder()->currentMusic(),
+                  c.won ? "win_beijing.mp3" : "fail.mp3");
         EXPECT_EQ(GameData::getInstance()->getSmallLevelStar(c.level), c.stars);
         EXPECT_FALSE(board()->getTouchListener()->isEnabled());
         EXPECT_FALSE(layer->getPauseMenu()->isEnabled());
@@ -73,11 +74,11 @@ TEST_F(End, RewardsAndTheSavedResultAcrossReplays) {
     struct Case {
         const char* name;
         int score;
-        int hearts;       // granted by this win
-        int coins;        // granted by this win
-        int savedStars;   // after it
-        int best;         // best score after it
-        int frontier;     // after it
+        int hearts;      // granted by this win
+        int coins;       // granted by this win
+        int savedStars;  // after it
+        int best;        // best score after it
+        int frontier;    // after it
     };
     // Level 1: thresholds 800, 1600, 2600; played in order, each a fresh level scene.
     const Case cases[] = {

@@ -2,17 +2,17 @@
 // the boosters at the start, and the way back to the level map from each button.
 #include <cstdio>
 
+#include "app/navigation.h"
+#include "engine/runtime/director.h"
+#include "engine/runtime/settings.h"
 #include "level/fail_layer.h"
 #include "level/hud_util.h"
+#include "level/level_screens.h"
 #include "level/win_layer.h"
 #include "level_helpers.h"
 #include "progress/game_data.h"
 #include "screens/level_request.h"
 #include "screens/map_request.h"
-#include "app/navigation.h"
-#include "engine/runtime/director.h"
-#include "engine/runtime/settings.h"
-#include "level/level_screens.h"
 
 namespace lt {
 namespace {

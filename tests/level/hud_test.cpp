@@ -37,7 +37,8 @@ TEST_F(Hud, StarsLightWhenAClearReachesOrCrossesTheirThresholds) {
         EXPECT_EQ(map()->getCurScore(), c.from + c.gain);
         EXPECT_EQ(layer->getAddScore(), 0);
         driver.seconds(3);  // the star lights play out
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(layer->getStarLit(i + 1)->isVisible(), c.lit[i]) << "star " << i + 1;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(layer->getStarLit(i + 1)->isVisible(), c.lit[i]) << "star " << i + 1;
         EXPECT_EQ(played("getStar.mp3"), c.lit[2] ? 1 : 0);
         EXPECT_EQ(hud::text(layer->getScoreLabel()), std::to_string(c.from + c.gain));
     }

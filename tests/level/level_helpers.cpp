@@ -21,7 +21,8 @@ namespace lt {
 
 void LevelTest::SetUp() {
     std::string root = std::string(VEXA_BINARY_DIR) + "/assets";
-    if (!vx::Files::fileExists(root + "/aniFile/starLight.json")) GTEST_SKIP() << "no asset tree in this build";
+    if (!vx::Files::fileExists(root + "/aniFile/starLight.json"))
+        GTEST_SKIP() << "no asset tree in this build";
     vx::Director::instance().reset();
     vx::Director::instance().setContentScaleFactor(2.0f);
     WinResolutionUtil::winType = WinResolutionUtil::kWideScreen;
@@ -64,7 +65,8 @@ GameLayer* LevelTest::open(int level, std::vector<int> items, bool challenge, lo
 }
 
 void LevelTest::runIntro() {
-    waitFor([this] { return layer->getTargetPanel() == nullptr && board()->getTouchListener()->isEnabled(); }, 10);
+    waitFor([this] { return layer->getTargetPanel() == nullptr && board()->getTouchListener()->isEnabled(); },
+            10);
     driver.frames(1);
 }
 

@@ -19,10 +19,8 @@ TEST_F(Setup, HudShowsTheLevelFileByKind) {
         std::string caption;  // moves or clock picture shown
     };
     const Case cases[] = {
-        {1, "15", 0, "", true, "bushu"},
-        {2, "20", 1, "15", false, "bushu"},
-        {4, "25", 2, "15", false, "bushu"},
-        {6, "25", 0, "0/3", false, "bushu"},
+        {1, "15", 0, "", true, "bushu"},    {2, "20", 1, "15", false, "bushu"},
+        {4, "25", 2, "15", false, "bushu"}, {6, "25", 0, "0/3", false, "bushu"},
         {8, "90", 0, "", false, "shijian"},
     };
     for (const Case& c : cases) {
@@ -32,8 +30,12 @@ TEST_F(Setup, HudShowsTheLevelFileByKind) {
         EXPECT_EQ(hud::text(layer->getMovesLabel()), c.moves);
         EXPECT_EQ(hud::text(layer->getScoreLabel()), "0");
         EXPECT_EQ(static_cast<int>(layer->getTargetLabels().size()), c.targetLabels);
-        if (c.targetLabels > 0) EXPECT_EQ(hud::text(layer->getTargetLabels()[0]), c.first);
-        if (c.level == 6) EXPECT_EQ(hud::text(layer->getPropLabel()), c.first);
+        if (c.targetLabels > 0) {
+            EXPECT_EQ(hud::text(layer->getTargetLabels()[0]), c.first);
+        }
+        if (c.level == 6) {
+            EXPECT_EQ(hud::text(layer->getPropLabel()), c.first);
+        }
         EXPECT_EQ(layer->getIsMoveScoreLevel(), c.moveScoreLevel);
         for (int star = 1; star <= 3; ++star) {
             ASSERT_TRUE(layer->getStarLit(star));
@@ -51,7 +53,8 @@ TEST_F(Setup, HudShowsTheLevelFileByKind) {
 
 TEST_F(Setup, StarMarksSitAlongTheBarByThreshold) {
     ASSERT_TRUE(open(1));  // thresholds 800, 1600, 2600
-    float x1 = layer->getStarPosition(1).x, x2 = layer->getStarPosition(2).x, x3 = layer->getStarPosition(3).x;
+    float x1 = layer->getStarPosition(1).x, x2 = layer->getStarPosition(2).x,
+          x3 = layer->getStarPosition(3).x;
     EXPECT_LT(x1, x2);
     EXPECT_LT(x2, x3);
     // Star i sits at 273 × threshold i / threshold 3 along the bar.

@@ -19,16 +19,19 @@ TEST_F(Shots, DISABLED_LevelInPlay) {
         ASSERT_TRUE(open(level));
         driver.seconds(0.6);
         vx::FrameRenderer intro;
-        EXPECT_TRUE(intro.saveShot(std::string(VEXA_BINARY_DIR) + "/level_" + std::to_string(level) + "_intro.png"));
+        EXPECT_TRUE(
+            intro.saveShot(std::string(VEXA_BINARY_DIR) + "/level_" + std::to_string(level) + "_intro.png"));
         runIntro();
         dragMove();
         driver.seconds(0.3);
         vx::FrameRenderer play;
-        EXPECT_TRUE(play.saveShot(std::string(VEXA_BINARY_DIR) + "/level_" + std::to_string(level) + "_play.png"));
+        EXPECT_TRUE(
+            play.saveShot(std::string(VEXA_BINARY_DIR) + "/level_" + std::to_string(level) + "_play.png"));
         settle();
         layer->itemPauseCB(nullptr);
         vx::FrameRenderer paused;
-        EXPECT_TRUE(paused.saveShot(std::string(VEXA_BINARY_DIR) + "/level_" + std::to_string(level) + "_pause.png"));
+        EXPECT_TRUE(
+            paused.saveShot(std::string(VEXA_BINARY_DIR) + "/level_" + std::to_string(level) + "_pause.png"));
     }
     // The end of a level: the win dialog over the board.
     ASSERT_TRUE(open(2));
