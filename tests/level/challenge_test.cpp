@@ -5,6 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include "level/fail_layer.h"
 #include "level_helpers.h"
 #include "progress/game_data.h"
@@ -43,7 +46,13 @@ TEST_F(Challenge, LostTimedLevelWithoutAnAnswerGoesToTheMap) {
     EXPECT_TRUE(layer->getHttpLoading());
     EXPECT_FALSE(static_cast<vx::Node*>(layer->getFailLayer())->isVisible());
     takePendingMapRequest();
-    ASSERT_TRUE(waitFor([this] { return layer->getHttpLoading() == nullptr; }, 15));
+    // The answer comes from another thread: wait for it in real time, not in frames.
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (layer->getHttpLoading() && std::chrono::steady_clock::now() < giveUp) {
+        driver.frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(layer->getHttpLoading(), nullptr);
     MapRequest r = takePendingMapRequest();
     EXPECT_EQ(r.chapter, 1);
     EXPECT_EQ(r.nextLevel, 0);
