@@ -1,6 +1,9 @@
 // The diamond tools on the bottom bar: which are unlocked, buying when the
 // stock is empty, arming and using them on the board, disarming, refresh.
+#include <algorithm>
+
 #include "app/game_util.h"
+#include "app/win_resolution_util.h"
 #include "level/end_tip_layer.h"
 #include "level/items_buy_layer.h"
 #include "level/level_ui.h"
@@ -217,6 +220,53 @@ TEST_F(Tools, StockNeverGoesBelowZero) {
     EXPECT_EQ(stock(), "0 0 0 0 0 ");
     EXPECT_TRUE(confirms.empty());
     EXPECT_FALSE(DiamondItemBuyLayer::create(7, 0, nullptr));
+}
+
+}  // namespace
+}  // namespace lu
+
+namespace lu {
+namespace {
+
+class SpecialBird : public LevelUITest {
+  protected:
+    vx::Vec2 square() const {
+        return WinResolutionUtil::getPositionWithRelative(
+            WinResolutionUtil::getPositionFromWin({577.5f, 43.5f}), WinResolutionUtil::kEdgeBottom);
+    }
+};
+
+TEST_F(SpecialBird, AFullChargeIsArmedInItsSquareAndUsedWhenTheBoardRests) {
+    open("target_7x7.json", 3);
+    float half = WinResolutionUtil::getfScaled(45);
+    // Not charged: the square is an ordinary place.
+    level.special = 4999;
+    EXPECT_FALSE(items->isUseSpecialBird(square()));
+    level.special = 5000;
+    EXPECT_FALSE(items->isUseSpecialBird(square() + vx::Vec2(half + 1, 0)));
+    EXPECT_FALSE(items->isUseSpecialBird(square() + vx::Vec2(0, -half - 1)));
+    EXPECT_FALSE(level.usingSpecial);
+    items->setSpecialPercent(1.0f);
+
+    // Armed while the board is busy: it waits.
+    level.vexaTime = true;
+    EXPECT_TRUE(items->isUseSpecialBird(square() + vx::Vec2(half - 1, half - 1)));
+    EXPECT_TRUE(level.usingSpecial);
+    driver.frames(3);
+    EXPECT_EQ(level.special, 5000);
+
+    level.vexaTime = false;
+    driver.frames(1);
+    EXPECT_FALSE(level.usingSpecial);
+    EXPECT_EQ(level.special, 0);
+    int lines = 0;
+    for (const auto& node : map->getNodeArray())
+        lines += node && (node->getEffectType() == NodeEffectType::Row ||
+                          node->getEffectType() == NodeEffectType::Col);
+    EXPECT_EQ(lines, 3);
+    std::vector<std::string> played = effects();
+    EXPECT_NE(std::find(played.begin(), played.end(), "specialUse.mp3"), played.end());
+    EXPECT_FLOAT_EQ(scene->findByName("specialCharge")->getScaleX(), 0.0f);
 }
 
 }  // namespace
