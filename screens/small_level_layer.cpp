@@ -263,6 +263,7 @@ void SmallLevelLayer::addFish() {
     static const vx::Vec2 kFishAt[3] = {{440.5f, 1137.5f}, {350.5f, 1439.5f}, {525.5f, 513.5f}};
     int r = vx::randomBelow(3) + 1;
     fishNumber_ = r;
+    ++fishSwims_;
     vx::Vec2 at = win(kFishAt[r - 1].x, kFishAt[r - 1].y, kBottom);
     if (AAObject* fish = playDocument(vx::format("fish_0%d.json", r), container_.get(), at, 0))
         fish->finishHandler = [this](AAObject* o) { fishMoveOverCB(o); };

@@ -108,6 +108,7 @@ class SmallLevelLayer : public vx::Layer, public AAObjectDelegate {
     const std::vector<int>& getLevelTypes() const { return levelType_; }
     size_t getRunningAnimationCount() const { return anis_.size(); }
     int getFishNumber() const { return fishNumber_; }
+    int getFishSwims() const { return fishSwims_; }
     vx::LabelBMFont* getHeartLabel() const { return heartLabel_; }
     vx::LabelBMFont* getHeartTimeLabel() const { return heartTimeLabel_; }
     vx::LabelBMFont* getCoinLabel() const { return coinLabel_; }
@@ -169,6 +170,7 @@ class SmallLevelLayer : public vx::Layer, public AAObjectDelegate {
     std::vector<vx::Sprite*> buttons_;  // children of the container, index (level - 1) mod 30
     std::vector<std::unique_ptr<AAObject>> anis_;
     int fishNumber_ = 0;
+    int fishSwims_ = 0;  // fish drawn since the map was built
     vx::Sprite* bird_ = nullptr;
     vx::Sprite* lockSprite_ = nullptr;
     std::unique_ptr<AAObject> unlock_;
