@@ -4,6 +4,8 @@
 #include "app/win_resolution_util.h"
 #include "engine/runtime/audio.h"
 
+namespace level_dialogs {
+
 TipLayer* TipLayer::create(const std::string& title, const std::string& text, std::function<void()> closed) {
     return vx::createAuto<TipLayer>(title, text, std::move(closed));
 }
@@ -38,3 +40,5 @@ void TipLayer::closeCB() {
     if (closed_) closed_();
     removeFromParent();
 }
+
+}  // namespace level_dialogs

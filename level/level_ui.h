@@ -13,7 +13,10 @@
 class GameLayer;
 class WinLayer;
 class FailLayer;
+namespace level_dialogs {
 class TipLayer;
+}
+using level_dialogs::TipLayer;
 
 namespace LevelUI {
 
