@@ -17,7 +17,6 @@
 #include "level/game_scene.h"
 #include "level/items_level.h"
 #include "progress/game_data.h"
-#include "screens/map_request.h"
 
 GameLayer* GameLayer::instance_ = nullptr;
 
@@ -237,13 +236,23 @@ bool GameLayer::isDiamondItemAvailable(int type) const {
 
 // --- leaving ---
 
+namespace {
+GameLayer::LevelMapOpener& levelMapOpener() {
+    static GameLayer::LevelMapOpener opener;
+    return opener;
+}
+}  // namespace
+
+void GameLayer::setLevelMapOpener(LevelMapOpener opener) {
+    levelMapOpener() = std::move(opener);
+}
+
 void GameLayer::openLevelMap(int chapter, bool walk, int dialogLevel) {
-    MapRequest request;
-    request.chapter = chapter;
-    request.isNeedMove = walk;
-    request.nextLevel = dialogLevel;
-    request.flag4 = false;
-    setPendingMapRequest(request);
+    if (levelMapOpener()) {
+        levelMapOpener()(chapter, walk, dialogLevel);
+        return;
+    }
+    vx::log("level: no level map to open chapter %d at", chapter);
     Navigation::replaceScene("levelMap");
 }
 

@@ -12,6 +12,7 @@
 
 #include <json/json.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -149,6 +150,11 @@ class GameLayer : public vx::Layer, public LevelDelegate, public AAObjectDelegat
     bool getIsVexaTime() const override;
 
     // --- leaving ---
+    // Opens the level map at a chapter, walking the player's marker on or not, with the
+    // pre-level dialog of a level open on arrival (0 for none). The map lives above the
+    // level, so it hands this in (registerLevelScreens).
+    using LevelMapOpener = std::function<void(int chapter, bool walk, int dialogLevel)>;
+    static void setLevelMapOpener(LevelMapOpener opener);
     void itemWinNextCB(vx::Ref* sender);
     void itemWinReplayCB(vx::Ref* sender);
     void itemWinBackHomeCB(vx::Ref* sender);

@@ -1,10 +1,9 @@
 #include "level/level_screens.h"
 
-#include "app/navigation.h"
 #include "level/game_scene.h"
 #include "screens/level_request.h"
 
-void registerLevelScreens() {
+void registerLevelScene() {
     Navigation::registerScene("level", [] {
         LevelRequest r = takePendingLevelRequest();
         return static_cast<vx::Scene*>(

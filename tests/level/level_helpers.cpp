@@ -12,6 +12,7 @@
 #include "engine/runtime/files.h"
 #include "engine/runtime/settings.h"
 #include "engine/runtime/sprite_frame_cache.h"
+#include "level/level_screens.h"
 #include "progress/game_data.h"
 #include "progress/heart_system_util.h"
 #include "screens/map_request.h"
@@ -40,9 +41,13 @@ void LevelTest::SetUp() {
     vx::AudioEngine::instance().setMusicVolume(1);
     vx::AudioEngine::instance().setEffectsVolume(1);
     takePendingMapRequest();
+    // The level's buttons lead to the map through its request, as in the game.
+    registerLevelScreens();
 }
 
 void LevelTest::TearDown() {
+    Navigation::unregisterScene("level");
+    GameLayer::setLevelMapOpener(nullptr);
     layer = nullptr;
     scene = nullptr;
     vx::Director::instance().reset();
