@@ -103,7 +103,9 @@ TEST_F(MapEnv, UnlockWalkTimingWithAndWithoutTheScrollToTheBird) {
         EXPECT_FALSE(map->getUnlockObject()->getRootNode()->isVisible());
         EXPECT_FALSE(map->isTouchEnabled());
 
-        driver.seconds(k.unlockAt + 2.1);
+        driver.seconds(k.unlockAt + 0.25);
+        if (k.birdLevel == 2) shot("map_unlock_walk");
+        driver.seconds(1.85);
         double played = effectTime("map_unlock.mp3");
         ASSERT_GE(played, 0) << k.birdLevel;
         EXPECT_NEAR(played - t0, k.unlockAt, 0.05) << k.birdLevel;
@@ -162,7 +164,9 @@ TEST_F(MapEnv, ChapterSwitchRebuildsTheMapForTheNextAndBackAgain) {
     EXPECT_EQ(map->getBigLevel(), 2);
     EXPECT_EQ(audio().currentMusic(), "levelbg2.mp3");
     ASSERT_NE(map->getChildByName("cloudCurtain"), nullptr);
-    driver.seconds(1.6);
+    driver.seconds(0.5);
+    shot("map_switch_curtain");
+    driver.seconds(1.1);
     EXPECT_EQ(map->getChildByName("cloudCurtain"), nullptr);
     EXPECT_EQ(map->getLevelButton(1), nullptr);
     ASSERT_NE(map->getLevelButton(31), nullptr);
