@@ -34,10 +34,10 @@ VX_AVX2 inline void store(uint32_t* p, __m256i mask, __m256i v) {
     _mm256_maskstore_epi32(reinterpret_cast<int*>(p), mask, v);
 }
 
-// t = x * y for 8-bit x, y in 16-bit lanes: rounded t / 255.
+// t = x * y for 8-bit x, y in 16-bit lanes: rounded t / 255. With s = t + 128,
+// (s + (s >> 8)) >> 8 equals (s × 257) >> 16 for every such t, one multiply.
 VX_AVX2 inline __m256i div255(__m256i t) {
-    t = _mm256_add_epi16(t, _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+    return _mm256_mulhi_epu16(_mm256_add_epi16(t, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
 // Premultiplied over for eight pixels: s + d × (255 − s.a) / 255, saturated.
@@ -63,11 +63,11 @@ VX_AVX2 inline __m256i tintFactors(const Tint& t) {
     return _mm256_set1_epi64x(int64_t(t.r) | int64_t(t.g) << 16 | int64_t(t.b) << 32 | int64_t(t.a) << 48);
 }
 
-// (p × (256 − w) + q × w + 128) / 256 in 16-bit lanes, written as p × 256 +
-// (q − p) × w: the true value stays below 65536, so wrapping products give it exactly.
-VX_AVX2 inline __m256i lerp(__m256i p, __m256i q, __m256i w) {
-    __m256i t = _mm256_add_epi16(_mm256_slli_epi16(p, 8), _mm256_mullo_epi16(_mm256_sub_epi16(q, p), w));
-    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_set1_epi16(128)), 8);
+// (p × (256 − w) + q × w + 128) / 256 in 16-bit lanes, with w given as w × 128:
+// that is p + ((q − p) × w + 128) / 256 rounded down, which the rounding
+// high multiply gives in one step.
+VX_AVX2 inline __m256i lerp(__m256i p, __m256i q, __m256i w128) {
+    return _mm256_add_epi16(p, _mm256_mulhrs_epi16(_mm256_sub_epi16(q, p), w128));
 }
 
 // Two neighbouring texels of two pixels: [a, a+1, b, b+1].
@@ -189,11 +189,12 @@ VX_AVX2 int tintBlendAdd(uint32_t* dst, const uint32_t* src, int n, const Tint& 
 // Eight bilinear pixels from their top-left tap offsets and 16.16 tap
 // positions (for the weights).
 VX_AVX2 inline __m256i bilinear8(const uint32_t* t, ptrdiff_t s, __m256i offsets, __m256i uu, __m256i vv) {
-    const __m256i zero = _mm256_setzero_si256(), lowByte = _mm256_set1_epi32(255);
+    // The 8-bit fractions times 128, for lerp: ((p >> 8) & 255) << 7.
+    const __m256i zero = _mm256_setzero_si256(), fraction = _mm256_set1_epi32(255 << 7);
     alignas(32) int32_t o[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(o), offsets);
-    __m256i wx = weights(_mm256_and_si256(_mm256_srli_epi32(uu, 8), lowByte));
-    __m256i wy = weights(_mm256_and_si256(_mm256_srli_epi32(vv, 8), lowByte));
+    __m256i wx = weights(_mm256_and_si256(_mm256_srli_epi32(uu, 1), fraction));
+    __m256i wy = weights(_mm256_and_si256(_mm256_srli_epi32(vv, 1), fraction));
     // Pixels 0, 1 | 4, 5 and 2, 3 | 6, 7, so that the final pack lands in order.
     __m256i top0 = _mm256_set_m128i(pairs(t + o[4], t + o[5]), pairs(t + o[0], t + o[1]));
     __m256i bot0 = _mm256_set_m128i(pairs(t + o[4] + s, t + o[5] + s), pairs(t + o[0] + s, t + o[1] + s));

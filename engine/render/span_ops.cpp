@@ -98,9 +98,10 @@ inline uint32_t bilinearScalar(const Taps& t) {
 
 #if VX_HAVE_SSE2
 
+// Rounded t / 255 for t = x * y: with s = t + 128, (s + (s >> 8)) >> 8 equals
+// (s × 257) >> 16 for every such t, one multiply.
 inline __m128i div255x16(__m128i t) {
-    t = _mm_add_epi16(t, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    return _mm_mulhi_epu16(_mm_add_epi16(t, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
 // Multiplies 8 lanes of 16-bit channels by 8-bit factors with rounding.
