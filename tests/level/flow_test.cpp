@@ -1,6 +1,8 @@
 // Whole levels: one played by touch to its win dialog with the result saved,
 // the boosters at the start, and the way back to the level map from each button.
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "app/navigation.h"
 #include "engine/runtime/director.h"
@@ -145,8 +147,19 @@ TEST_F(Flow, TheLevelScreenIsReachedByName) {
     registerLevelScreens();
     setPendingLevelRequest({1, 6, {}, false});
     ASSERT_TRUE(Navigation::replaceScene("level"));
-    driver.frames(3);
+    // The loading screen first; its pictures load on other threads, so wait in real time.
+    driver.frames(2);
+    auto* levelScene = dynamic_cast<GameScene*>(vx::Director::instance().getRunningScene());
+    ASSERT_TRUE(levelScene);
+    EXPECT_TRUE(levelScene->getLoadingLayer());
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!GameLayer::getInstance() && std::chrono::steady_clock::now() < giveUp) {
+        driver.frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    GameScene::setLoadingStarter(nullptr);
     ASSERT_TRUE(GameLayer::getInstance());
+    EXPECT_EQ(levelScene->getLoadingLayer(), nullptr);
     EXPECT_EQ(GameLayer::getInstance()->getSmallLevel(), 6);
     EXPECT_EQ(GameLayer::getInstance()->getMap()->getMapType(), MapType::Prop);
     Navigation::unregisterScene("level");

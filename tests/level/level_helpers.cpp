@@ -43,6 +43,8 @@ void LevelTest::SetUp() {
     takePendingMapRequest();
     // The level's buttons lead to the map through its request, as in the game.
     registerLevelScreens();
+    // Scenes built by the tests load their sheets at once, without the loading screen.
+    GameScene::setLoadingStarter(nullptr);
 }
 
 void LevelTest::TearDown() {
