@@ -52,9 +52,15 @@ bool DiamondItemBuyLayer::init(int type, int price, std::function<void()> close)
         d->setPosition(WinResolutionUtil::getPositionScaled({-60, -40}));
         panel->addChild(d, 2);
     }
+    // The player's diamonds, in the corner.
+    if (vx::Sprite* own = sprite("diamond_small.png")) {
+        own->setScale(0.7f);
+        own->setPosition(WinResolutionUtil::getPositionScaled({-215, 200}));
+        panel->addChild(own, 2);
+    }
     diamondLabel_ = label("", "buyprices.fnt");
     diamondLabel_->setScale(0.7f);
-    diamondLabel_->setPosition(WinResolutionUtil::getPositionScaled({-170, 200}));
+    diamondLabel_->setPosition(WinResolutionUtil::getPositionScaled({-160, 200}));
     panel->addChild(diamondLabel_, 2);
 
     if (vx::MenuItemSprite* buy =

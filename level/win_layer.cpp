@@ -126,7 +126,13 @@ void WinLayer::runLayerAction(int hearts, int coins) {
     }
     if (!steps.empty()) runAction(vx::Sequence::create(steps));
     scheduleUpdate();
-    GameUtil::runLayerScaleAction(getPanel());
+    // The panel slides down from above the screen while the backdrop plays.
+    vx::Node* panel = getPanel();
+    vx::Vec2 place = fromWin(384, 512);
+    panel->stopAllActions();
+    panel->setScale(1.0f);
+    panel->setPosition(place + vx::Vec2(0, 480));
+    panel->runAction(vx::EaseOut::create(vx::MoveTo::create(0.4, place), 2.0f));
 }
 
 void WinLayer::lightStar(int i) {

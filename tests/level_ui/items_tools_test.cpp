@@ -91,6 +91,8 @@ TEST_F(Tools, PurchaseQuantityStaysWithinOneToNineAndCharges) {
     for (int i = 0; i < 6; ++i) ASSERT_TRUE(press("buyReduce"));
     EXPECT_EQ(buy->getCountText(), "x3");
     EXPECT_EQ(buy->getTotalText(), "99");
+    driver.seconds(0.5);
+    shot("diamond_item_buy");
 
     // 98 diamonds do not pay 99: nothing happens and the dialog stays.
     ASSERT_TRUE(press("buyBuy"));
