@@ -111,6 +111,17 @@ void ThreeStarConfirmLayer::closeCB() {
 
 namespace ThreeStarOffer {
 
+namespace {
+DiamondOffersOpener& offersOpener() {
+    static DiamondOffersOpener opener;
+    return opener;
+}
+}  // namespace
+
+void setDiamondOffersOpener(DiamondOffersOpener opener) {
+    offersOpener() = std::move(opener);
+}
+
 void start(LevelUIHost* host, EndDialog* dialog) {
     if (!host || !dialog) return;
     vx::AudioEngine::instance().playEffect("small.mp3");
@@ -139,6 +150,12 @@ void start(LevelUIHost* host, EndDialog* dialog) {
             },
             [keep] { keep->getMenu()->setEnabled(true); });
         if (!confirm) return;
+        confirm->setDiamondOffersCallBack([layer](const Json::Value& offers) {
+            if (offersOpener())
+                offersOpener()(layer, offers);
+            else
+                vx::log("three stars: diamond offers wanted, no shop to show them");
+        });
         confirm->setName("threeStarConfirm");
         layer->addChild(confirm, LevelUI::kZDialog + 1);
     });

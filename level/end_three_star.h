@@ -42,6 +42,11 @@ class ThreeStarConfirmLayer : public EndDialog {
 // The offer as the end dialogs make it: asks the price, opens the confirm
 // dialog over the level and turns the level into a three-star win.
 namespace ThreeStarOffer {
-// `menu` is the asking dialog's menu: disabled while the offer is open.
+// Starts the offer from `dialog` (its menu is off while the offer is open).
 void start(LevelUIHost* host, EndDialog* dialog);
+// What shows the diamond offers over the level when the player has too few
+// diamonds (the shops register it; the level does not know them). It gets the
+// level layer and the server's offers.
+using DiamondOffersOpener = std::function<void(vx::Node* level, const Json::Value& offers)>;
+void setDiamondOffersOpener(DiamondOffersOpener opener);
 }  // namespace ThreeStarOffer

@@ -225,11 +225,16 @@ TEST_F(EndDialogs, TooFewDiamondsOpenTheDiamondOffersAndChargeNothing) {
     answer(true, 200, price);
     ASSERT_TRUE(confirm());
     bool offersOpened = false;
-    confirm()->setDiamondOffersCallBack([&](const Json::Value&) { offersOpened = true; });
+    ThreeStarOffer::setDiamondOffersOpener([&](vx::Node* level, const Json::Value& offers) {
+        offersOpened = level == layer.get() && offers["diamond"].asInt() == 60;
+    });
     ASSERT_TRUE(press("threeStarBuy"));
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].url, "shop_diamond.php");
-    answer(true, 200, Json::Value(Json::objectValue));
+    Json::Value offers;
+    offers["diamond"] = 60;
+    answer(true, 200, offers);
+    ThreeStarOffer::setDiamondOffersOpener(nullptr);
     EXPECT_TRUE(offersOpened);
     EXPECT_EQ(GameData::getInstance()->getDiamondCount(), 10);
     EXPECT_TRUE(level.threeStarWins.empty());
