@@ -175,31 +175,34 @@ void BoardResolver::playEndBonus() {
         runCascade(m.commitClear(mState));
         return true;
     };
+    auto anySpecial = [&]() {
+        for (const auto& n : m.getNodeArray())
+            if ((n->isBird() && n->getEffectType() != NodeEffectType::None) || n->getNodeType() == NodeType::SuperBird)
+                return true;
+        return false;
+    };
+    // The order the animated board plays: the specials go off, then (on a
+    // level with moves left) the lights land and their line birds go off, and
+    // so on; a score level only sets off what is on the board.
+    explodeSpecials();
     // Each round spends moves or takes specials off, so this ends.
     for (int round = 0; round < 4 * kMaxScans; ++round) {
-        if (explodeSpecials()) continue;
-        if (m.getMapType() == MapType::Score || m.getLine() < 1) break;
+        if (m.getMapType() == MapType::Score) {
+            if (!explodeSpecials()) break;
+            continue;
+        }
+        if (m.getLine() < 1) {
+            if (!anySpecial()) break;
+            explodeSpecials();
+            continue;
+        }
         int count = std::min(kBonusLights, m.getLine());
         mLevel->delLine(count);
-        for (int i = 0; i < count; ++i) {
-            // Plain birds whose row and column hold no special yet.
-            GameNodeList fits;
-            for (const auto& n : m.getNodeArray()) {
-                if (!n->isBird() || n->isIce() || n->getEffectType() != NodeEffectType::None) continue;
-                MapCoordinate p = n->getMapPosition();
-                bool clean = true;
-                for (const auto& o : m.getNodeArray()) {
-                    MapCoordinate q = o->getMapPosition();
-                    if ((q.x == p.x || q.y == p.y) && o->isBird() &&
-                        o->getEffectType() != NodeEffectType::None)
-                        clean = false;
-                }
-                if (clean) fits.push_back(n);
-            }
-            if (fits.empty()) break;
-            GameNode* pick = fits[static_cast<size_t>(vx::randomBelow(static_cast<int>(fits.size())))].get();
-            m.addLightBird(pick, 1 + vx::randomBelow(2));
-        }
+        // Every light's bird first, then each one's line, as the lights land.
+        for (const auto& pick : m.pickBonusLightBirds(count))
+            if (pick->isBird() && pick->getEffectType() == NodeEffectType::None)
+                m.addLightBird(pick.get(), 1 + vx::randomBelow(2));
+        explodeSpecials();
     }
     m.setIsDoubleScore(false);
     mOwnLevel.setIsVexaTime(false);

@@ -163,7 +163,6 @@ class GameContentLayer : public vx::Layer, public BoardEvents {
     void runShuffleSequence(bool byItem);
     void continueBonus();
     void finishBonus();
-    GameNodeList pickLightBirds(int count);
 
     vx::RefPtr<GameMap> map_;
     vx::RefPtr<Grid> grid_;

@@ -27,37 +27,6 @@ bool isSpecial(const GameNode* n) {
 }
 }  // namespace
 
-// Adapter until the model picks the lights' birds itself: a row and a column
-// drawn at random, kept when the cell holds a plain bird whose row and
-// column hold no special; bounded, then any plain bird.
-GameNodeList GameContentLayer::pickLightBirds(int count) {
-    GameNodeList picked;
-    MapSize size = map_->getSize();
-    auto fits = [&](GameNode* n, bool strict) {
-        if (!n || !n->isBird() || n->getEffectType() != NodeEffectType::None) return false;
-        if (std::any_of(picked.begin(), picked.end(), [n](const auto& p) { return p.get() == n; }))
-            return false;
-        if (!strict) return true;
-        MapCoordinate c = n->getMapPosition();
-        for (int x = 0; x < size.width; ++x)
-            if (GameNode* o = map_->getNode({x, c.y}); o && isSpecial(o)) return false;
-        for (int y = 0; y < size.height; ++y)
-            if (GameNode* o = map_->getNode({c.x, y}); o && isSpecial(o)) return false;
-        return true;
-    };
-    for (int i = 0; i < count; ++i) {
-        GameNode* chosen = nullptr;
-        for (int draw = 0; draw < 1000 && !chosen; ++draw) {
-            int y = vx::randomBelow(size.height), x = vx::randomBelow(size.width);
-            if (GameNode* n = map_->getNode({x, y}); fits(n, true)) chosen = n;
-        }
-        if (!chosen) chosen = map_->getRandNormalBird(picked);
-        if (!chosen) break;
-        picked.push_back(chosen);
-    }
-    return picked;
-}
-
 void GameContentLayer::gameWin() {
     isOver_ = true;
     stopHintAction();
@@ -128,7 +97,7 @@ void GameContentLayer::moveLineLight() {
     isLightFlying_ = true;
     int count = std::min(kMaxLights, line);
     level_->delLine(count);
-    GameNodeList targets = pickLightBirds(count);
+    GameNodeList targets = map_->pickBonusLightBirds(count);
     vx::Node* layer = levelLayer();
     vx::Vec2 start = WinResolutionUtil::getPositionFromWin({385, 965.75f});
     start.y = vx::Director::instance().getVisibleSize().height;

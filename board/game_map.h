@@ -272,6 +272,11 @@ public:
     bool fireArmedNines();
     // Makes a plain bird a line or nine bird (1 row, 2 col, 3 nine).
     bool addLightBird(GameNode* bird, int effect);
+    // The birds the end-of-level lights land on: for each light a row and a
+    // column drawn at random, kept when the cell holds a plain bird whose row
+    // and column hold no special; after 1000 draws any plain bird. Fewer when
+    // the board runs out of plain birds.
+    GameNodeList pickBonusLightBirds(int count) const;
     void rowAndColClear(GameNode* a, GameNode* b);
     void superAndSuperClear(GameNode* a, GameNode* b);
     void superAndOtherClear(GameNode* super, GameNode* other, BallMoveOverType type);

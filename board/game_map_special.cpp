@@ -124,6 +124,36 @@ bool GameMap::fireArmedNines() {
     return !armed.empty();
 }
 
+GameNodeList GameMap::pickBonusLightBirds(int count) const {
+    GameNodeList picked;
+    MapSize size = getSize();
+    auto special = [](const GameNode* n) {
+        return (n->isBird() && n->getEffectType() != NodeEffectType::None) || n->getNodeType() == NodeType::SuperBird;
+    };
+    auto fits = [&](GameNode* n) {
+        if (!n || !n->isBird() || n->getEffectType() != NodeEffectType::None) return false;
+        if (std::any_of(picked.begin(), picked.end(), [n](const auto& p) { return p.get() == n; })) return false;
+        MapCoordinate c = n->getMapPosition();
+        for (int x = 0; x < size.width; ++x)
+            if (GameNode* o = getNode({x, c.y}); o && special(o)) return false;
+        for (int y = 0; y < size.height; ++y)
+            if (GameNode* o = getNode({c.x, y}); o && special(o)) return false;
+        return true;
+    };
+    for (int i = 0; i < count; ++i) {
+        GameNode* chosen = nullptr;
+        // Bounded: a board where no bird fits would otherwise draw for ever.
+        for (int draw = 0; draw < 1000 && !chosen; ++draw) {
+            int y = vx::randomBelow(size.height), x = vx::randomBelow(size.width);
+            if (GameNode* n = getNode({x, y}); fits(n)) chosen = n;
+        }
+        if (!chosen) chosen = getRandNormalBird(picked);
+        if (!chosen) break;
+        picked.push_back(chosen);
+    }
+    return picked;
+}
+
 bool GameMap::addLightBird(GameNode* bird, int effect) {
     if (!bird || !bird->isBird() || bird->isIce() || bird->getEffectType() != NodeEffectType::None)
         return false;

@@ -54,6 +54,24 @@ TEST_F(Bonus, NineMovesLeftFlySixThenThreeLightsAfterTheBanner) {
     EXPECT_EQ(level->wins, 1) << "the win is handed over once";
 }
 
+TEST_F(Bonus, TheAnimatedBonusEndsOnTheBoardTheInstantOneLeaves) {
+    map = loadLevel("won_at_start.json", 12);
+    grid = Grid::create(map->getSize(), 21, GridAlignType::Origin, {0, 0});
+    level = std::make_unique<StandInLevel>(map.get());
+    board = GameContentLayer::create(map.get(), grid.get(), level.get());
+    scene->addChild(board.get(), 2);
+    // No banner to wait for: the board goes on with its bonus by itself.
+    for (int frame = 0; frame < 60 * 60 && level->wins == 0; ++frame) driver.frames(1);
+    ASSERT_EQ(level->wins, 1);
+
+    vx::RefPtr<GameMap> instant = loadLevel("won_at_start.json", 12);
+    BoardResolver resolver(instant.get());
+    resolver.startPlay();
+    resolver.playEndBonus();
+    EXPECT_EQ(snapshot(*map), snapshot(*instant));
+    EXPECT_EQ(map->getCurScore(), instant->getCurScore());
+}
+
 TEST_F(Bonus, SpecialsLeftOnTheBoardGoOffBeforeTheWin) {
     map = loadLevel("won_at_start.json", 12);
     map->setLine(0);
