@@ -158,7 +158,12 @@ void NoHeartLayer::buyItemCB(vx::Ref*) {
     req.kind = ShopKind::Hearts;
     req.type = 0;
     auto done = [this] {
-        if (shop_) shop_->removeFromParent();
+        if (shop_) {
+            // The shop is the one calling: it stays alive until the end of the frame.
+            shop_->retain();
+            shop_->autorelease();
+            shop_->removeFromParent();
+        }
         shop_ = nullptr;
         menu_->setEnabled(true);
         refresh();
@@ -169,5 +174,5 @@ void NoHeartLayer::buyItemCB(vx::Ref*) {
     if (!shop.layer) return;
     shop_ = shop.layer;
     menu_->setEnabled(false);
-    addChild(shop_, 10);
+    addChild(shop_.get(), 10);
 }

@@ -49,6 +49,6 @@ class NoHeartLayer : public vx::Layer {
     vx::Menu* menu_ = nullptr;
     vx::LabelBMFont* hearts_ = nullptr;
     vx::LabelBMFont* time_ = nullptr;
-    vx::Node* shop_ = nullptr;
+    vx::RefPtr<vx::Node> shop_;
     vx::RefPtr<vx::TouchListener> listener_;
 };

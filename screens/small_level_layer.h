@@ -103,7 +103,7 @@ class SmallLevelLayer : public vx::Layer, public AAObjectDelegate {
     vx::Sprite* getRewardSprite() const { return rewardSprite_; }
     vx::LabelBMFont* getRewardLabel() const { return sanLabel_; }
     vx::Node* getVideoRewardLayer() const { return videoReward_; }
-    vx::Node* getOpenShop() const { return shop_; }
+    vx::Node* getOpenShop() const { return shop_.get(); }
     const std::vector<vx::Vec2>& getLevelPositions() const { return levelPos_; }
     const std::vector<int>& getLevelTypes() const { return levelType_; }
     size_t getRunningAnimationCount() const { return anis_.size(); }
@@ -149,6 +149,7 @@ class SmallLevelLayer : public vx::Layer, public AAObjectDelegate {
     void showBossLockDialog();
     void addChallengeCountAddOneLayer();
     void showSucceedTip(std::function<void()> closed);
+    void dropShop();
 
     // Reward float (small_level_layer_reward.cpp).
     void addRewardFloat();
@@ -200,7 +201,7 @@ class SmallLevelLayer : public vx::Layer, public AAObjectDelegate {
     bool moved_ = false;
     int pressedTag_ = 0;
 
-    vx::Node* shop_ = nullptr;
+    vx::RefPtr<vx::Node> shop_;  // kept even if the shop takes itself away
     std::function<void(bool)> shopTouch_;
     float secondAcc_ = 0;
 };

@@ -307,16 +307,22 @@ void SmallLevelLayer::showSucceedTip(std::function<void()> closed) {
     if (TipLayer* tip = TipLayer::create("Tip", "Succeed!", std::move(closed))) addChild(tip, 100);
 }
 
+void SmallLevelLayer::dropShop() {
+    if (!shop_) return;
+    // The shop is usually the one calling: it stays alive until the end of the frame.
+    shop_->retain();
+    shop_->autorelease();
+    shop_->removeFromParent();
+    shop_ = nullptr;
+    shopTouch_ = nullptr;
+}
+
 void SmallLevelLayer::addShopLayer(int shopType) {
     setTouchEnabled(false);
     ShopRequest req;
     req.kind = ShopKind::Hearts;
     req.type = shopType;
-    auto closeShop = [this] {
-        if (shop_) shop_->removeFromParent();
-        shop_ = nullptr;
-        shopTouch_ = nullptr;
-    };
+    auto closeShop = [this] { dropShop(); };
     // After a purchase the shop goes and a tip says so; closing the tip gives the map back.
     auto bought = [this, closeShop](std::function<void()> refresh) {
         return [this, closeShop, refresh] {
@@ -347,7 +353,7 @@ void SmallLevelLayer::addShopLayer(int shopType) {
     }
     shop_ = shop.layer;
     shopTouch_ = shop.setTouchEnabled;
-    addChild(shop_, kDialogZ);
+    addChild(shop_.get(), kDialogZ);
 }
 
 void SmallLevelLayer::addShopNewLayer(int shopNewType, const std::string& response) {
@@ -370,9 +376,7 @@ void SmallLevelLayer::addShopNewLayer(int shopNewType, const std::string& respon
     req.callbacks.close = [this] {
         setTouchEnabled(true);
         playChapterMusic();
-        if (shop_) shop_->removeFromParent();
-        shop_ = nullptr;
-        shopTouch_ = nullptr;
+        dropShop();
     };
     auto both = [this] {
         refreshDiamondCount();
@@ -388,7 +392,7 @@ void SmallLevelLayer::addShopNewLayer(int shopNewType, const std::string& respon
     }
     shop_ = shop.layer;
     shopTouch_ = shop.setTouchEnabled;
-    addChild(shop_, kDialogZ);
+    addChild(shop_.get(), kDialogZ);
 }
 
 void SmallLevelLayer::update(float dt) {

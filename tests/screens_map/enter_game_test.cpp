@@ -11,6 +11,7 @@
 #include "screens/enter_game_layer.h"
 #include "screens/enter_game_layer_dialogs.h"
 #include "screens/scroll_view_no_swallow.h"
+#include "screens/shop_hooks.h"
 #include "screens/small_level_layer.h"
 
 TEST(EnterGameSlots, FirstLevelsKeepBoostersBackAndTheLevelKindPicksTheThird) {
@@ -239,4 +240,34 @@ TEST_F(EnterGameTest, TargetPictureFollowsTheLevelFile) {
         EXPECT_EQ(d->getTargetText()->getName(), "targettext" + std::to_string(d->getLevelType()) + ".png");
     }
     shot("enter_game_level5");
+}
+
+TEST_F(EnterGameTest, NoHeartsDialogLeadsToTheHeartShopAndBack) {
+    ShopCallbacks got;
+    int opened = 0;
+    ShopHooks::registerOpener(ShopKind::Hearts, [&](const ShopRequest& r) {
+        ++opened;
+        got = r.callbacks;
+        return ShopHandle{vx::Layer::create(), nullptr};
+    });
+    EnterGameLayer* d = openDialog(5);
+    ASSERT_NE(d, nullptr);
+    HeartSystemUtil::getInstance()->setCurHearts(1);
+    tapItem("start");
+    driver.seconds(0.5);
+    NoHeartLayer* none = d->getNoHeartLayer();
+    ASSERT_TRUE(none->isVisible());
+    tapNode(none->getMenu()->getChildByName("noHeartsBuy"));
+    ASSERT_EQ(opened, 1);
+    EXPECT_FALSE(none->getMenu()->isEnabled());
+    // Hearts bought: the shop goes, the dialog shows the new count and can start.
+    HeartSystemUtil::getInstance()->addHeart(14);
+    got.buyHeart();
+    driver.frames(1);
+    EXPECT_TRUE(none->getMenu()->isEnabled());
+    tapNode(none->getMenu()->getChildByName("noHeartsClose"));
+    tapItem("start");
+    driver.seconds(3);
+    EXPECT_EQ(levelScenes, 1);
+    EXPECT_EQ(HeartSystemUtil::getInstance()->getCurHearts(), 12);
 }
