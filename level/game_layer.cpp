@@ -110,6 +110,7 @@ GameLayer::~GameLayer() {
     };
     drop(vexaTimeAni_);
     drop(progressHead_);
+    drop(smallBarHeadAni_);
     for (auto& o : effects_) drop(o);
     for (auto& o : hintObjects_) drop(o);
     if (instance_ == this) {

@@ -198,6 +198,11 @@ class GameLayer : public vx::Layer, public LevelDelegate, public AAObjectDelegat
     const std::vector<vx::Node*>& getTargetTicks() const { return targetTicks_; }
     vx::Node* getPropLabel() const { return propLabel_; }
     vx::Node* getProgressHead() const;
+    // Where the star bar starts (its end is star 3's x).
+    vx::Vec2 getProgressStart() const { return progressStart_; }
+    // The score level's short bar: its fill and the head on it.
+    vx::Node* getSmallBarFill() const { return smallBarFill_; }
+    vx::Node* getSmallBarHead() const { return smallBarHead_; }
     vx::Node* getTargetPanel() const { return targetPanel_; }
     vx::Menu* getPauseMenu() const { return pauseMenu_; }
     vx::Menu* getPausePanelMenu() const { return pausePanelMenu_; }
@@ -288,7 +293,8 @@ class GameLayer : public vx::Layer, public LevelDelegate, public AAObjectDelegat
     std::vector<vx::Node*> targetTicks_;
     vx::Node* propLabel_ = nullptr;
     vx::Node* targetPanel_ = nullptr;
-    vx::Node* smallBarHead_ = nullptr;
+    vx::Node* smallBarHead_ = nullptr;  // the root of smallBarHeadAni_
+    std::unique_ptr<AAObject> smallBarHeadAni_;
     vx::Node* smallBarFill_ = nullptr;
     vx::Vec2 smallBarStart_;
     std::unique_ptr<AAObject> progressHead_;

@@ -117,7 +117,7 @@ void GameLayer::addUp() {
         if (starLit_[i - 1]) starLit_[i - 1]->setVisible(false);
     }
     progressStart_ = top(kBarStart, kBarY);
-    if ((progressHead_ = std::unique_ptr<AAObject>(makeObject("loading_progress.json")))) {
+    if ((progressHead_ = std::unique_ptr<AAObject>(makeObject("jindutiao1.json")))) {
         progressHead_->getRootNode()->setPosition(progressStart_);
         addChild(progressHead_->getRootNode(), kZBar);
         progressHead_->finishHandler = [](AAObject* o) { o->runDefaultAction(); };
@@ -159,6 +159,14 @@ void GameLayer::addUp() {
                     put(clip, hud::frame("jdt.png"), top(kSmallBar.x - kSmallBarLength, kSmallBar.y), 0);
             }
             smallBarStart_ = top(kSmallBar.x, kSmallBar.y);
+            // The head rides on the fill's right end.
+            if ((smallBarHeadAni_ = std::unique_ptr<AAObject>(makeObject("loading_progress.json")))) {
+                smallBarHead_ = smallBarHeadAni_->getRootNode();
+                smallBarHead_->setPosition(top(kSmallBar.x - kSmallBarLength / 2, kSmallBar.y));
+                addChild(smallBarHead_, kZBar);
+                smallBarHeadAni_->finishHandler = [](AAObject* o) { o->runDefaultAction(); };
+                smallBarHeadAni_->runDefaultAction();
+            }
             break;
         }
         case MapType::Prop: {

@@ -70,10 +70,12 @@ void GameLayer::progressAni() {
     auto moveBar = [this](float part) {
         float dx = -kSmallBarLength + kSmallBarLength * std::min(1.0f, part);
         vx::Vec2 to = smallBarStart_ + WinResolutionUtil::getPositionScaled({dx, 0});
+        // The fill's centre and the head at its right end move together.
+        vx::Vec2 headOffset = WinResolutionUtil::getPositionScaled({kSmallBarLength / 2, 0});
         for (vx::Node* n : {smallBarHead_, smallBarFill_}) {
             if (!n) continue;
             n->stopActionByTag(kActionProgress);
-            auto* move = vx::MoveTo::create(0.3, to);
+            auto* move = vx::MoveTo::create(0.3, n == smallBarHead_ ? to + headOffset : to);
             move->setTag(kActionProgress);
             n->runAction(move);
         }

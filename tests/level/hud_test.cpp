@@ -44,6 +44,29 @@ TEST_F(Hud, StarsLightWhenAClearReachesOrCrossesTheirThresholds) {
     }
 }
 
+TEST_F(Hud, BarHeadsFollowTheScore) {
+    ASSERT_TRUE(open(1));  // 800 for the short bar, 2600 for the star bar
+    float start = layer->getProgressStart().x, end = layer->getStarPosition(3).x;
+    ASSERT_TRUE(layer->getProgressHead());
+    ASSERT_TRUE(layer->getSmallBarFill());
+    ASSERT_TRUE(layer->getSmallBarHead());
+    float fill0 = layer->getSmallBarFill()->getPositionX();
+    float head0 = layer->getSmallBarHead()->getPositionX();
+    gain(400);
+    layer->progressAni();
+    driver.seconds(0.4);
+    EXPECT_NEAR(layer->getProgressHead()->getPositionX(), start + (end - start) * 400 / 2600, 0.01);
+    float half = layer->getSmallBarFill()->getPositionX() - fill0;
+    EXPECT_GT(half, 0);
+    EXPECT_NEAR(layer->getSmallBarHead()->getPositionX() - head0, half, 0.01);
+    // Past the thresholds both stop at their ends.
+    gain(4000);
+    layer->progressAni();
+    driver.seconds(0.4);
+    EXPECT_NEAR(layer->getProgressHead()->getPositionX(), end, 0.01);
+    EXPECT_NEAR(layer->getSmallBarFill()->getPositionX() - fill0, 2 * half, 0.01);
+}
+
 TEST_F(Hud, ScoreLabelBouncesOnlyWhenTheScoreChanges) {
     ASSERT_TRUE(open(1));
     gain(0);
