@@ -110,14 +110,17 @@ GameNode* GameMap::getRandNormalBird(const GameNodeList& exclude) const {
         return std::none_of(exclude.begin(), exclude.end(), [n](const auto& e) { return e.get() == n; });
     };
     // Without a fitting bird the draws below would never end.
-    if (std::none_of(mNodeArray.begin(), mNodeArray.end(), [&](const auto& n) { return fits(n.get()); }))
-        return nullptr;
-    while (true) {
+    auto first = std::find_if(mNodeArray.begin(), mNodeArray.end(), [&](const auto& n) { return fits(n.get()); });
+    if (first == mNodeArray.end()) return nullptr;
+    // Cells are drawn until one fits; on a board where hardly any does, the
+    // draws stop after a while and the first fitting bird is taken.
+    for (int draw = 0; draw < 10000; ++draw) {
         int x = vx::randomBelow(mSize.width);
         int y = vx::randomBelow(mSize.height);
         GameNode* n = getNode({x, y});
         if (fits(n)) return n;
     }
+    return first->get();
 }
 
 bool GameMap::isBorder(const GameNode* node) const {
