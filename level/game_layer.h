@@ -118,6 +118,8 @@ class GameLayer : public vx::Layer, public LevelDelegate, public AAObjectDelegat
     // Starts the tutorial if one is due, else starts play.
     void startGame();
     void addGuide();
+    // The last tutorial step is over: play starts.
+    void allGuideOver();
     // Play begins: tools, the clock, the idle hint.
     void playStarts();
     void delLine(int n) override;

@@ -24,10 +24,17 @@ void GameLayer::addGuide() {
         settings.setBool(key, true);
         settings.flush();
         if (pauseMenu_) pauseMenu_->setEnabled(false);
-        // No tutorial runner on this level: play starts as when it ends.
+        // The steps have no runner of their own in this game yet: they count as
+        // done at once and play starts as after the last one.
         guideIndex_ = static_cast<int>(guideArray_.size());
-        if (pauseMenu_) pauseMenu_->setEnabled(true);
+        allGuideOver();
+        return;
     }
+    playStarts();
+}
+
+void GameLayer::allGuideOver() {
+    if (pauseMenu_) pauseMenu_->setEnabled(true);
     playStarts();
 }
 

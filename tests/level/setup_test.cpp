@@ -1,6 +1,7 @@
 // The level's set-up and start: the HUD as the level file has it, the music,
 // the instance, the board closed until the target panel has gone.
 #include "engine/runtime/director.h"
+#include "engine/runtime/settings.h"
 #include "level/hud_util.h"
 #include "level_helpers.h"
 
@@ -72,6 +73,22 @@ TEST_F(Setup, BoardOpensWhenTheTargetPanelHasGone) {
     driver.seconds(0.2);
     EXPECT_EQ(layer->getTargetPanel(), nullptr);
     EXPECT_TRUE(board()->getTouchListener()->isEnabled());
+}
+
+TEST_F(Setup, ALevelsTutorialIsMarkedSeenWhenPlayStarts) {
+    ASSERT_TRUE(open(3));
+    Json::Value steps(Json::arrayValue);
+    steps.append(Json::Value(Json::objectValue));
+    layer->setGuideArray(steps);
+    EXPECT_FALSE(vx::Settings::instance().getBool("levelGuideOverB1S3", false));
+    runIntro();
+    EXPECT_TRUE(vx::Settings::instance().getBool("levelGuideOverB1S3", false));
+    EXPECT_TRUE(layer->getPauseMenu()->isEnabled());
+    EXPECT_TRUE(board()->getTouchListener()->isEnabled());
+    // Once seen it is not started again: the step index stays where it is.
+    layer->setGuideIndex(0);
+    layer->startGame();
+    EXPECT_EQ(layer->getGuideIndex(), 0);
 }
 
 }  // namespace
