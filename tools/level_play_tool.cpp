@@ -115,7 +115,10 @@ int vexa::levelPlayMain(const vexa::ToolArgs& args) {
     BoardResolver resolver(map.get());
     resolver.startPlay();
     for (const auto& [word, move] : moves) {
-        MoveResult r = resolver.play(move);
+        // Once the level is won or lost the board takes no more moves: they
+        // are reported as refused and change nothing.
+        bool over = resolver.isGameWin() || resolver.isGameFail() || resolver.isDead();
+        MoveResult r = over ? MoveResult{} : resolver.play(move);
         std::printf("%s\n", moveLine(*map, word, r).c_str());
     }
     return 0;

@@ -22,6 +22,13 @@ grep -v '^#' "$fx/replays.txt" | while IFS='|' read -r level seed moves; do
     fi
 done || fail=1
 
+# Once a level is over (here its single move is spent) no move is taken.
+sed 's/"moveLimit": 25/"moveLimit": 1/' "$src/assets/levels/data1/level_4.json" > "$tmp/one_move.json"
+"$vexa" level play "$tmp/one_move.json" --plain --seed 7 --moves "0,2:1,2 0,7:1,7 0,7:1,7" > "$tmp/over.jsonl"
+if [ "$(grep -c '"valid":true' "$tmp/over.jsonl")" -ne 1 ] || grep -q '"line":-' "$tmp/over.jsonl"; then
+    echo "moves were taken after the level was over:"; cut -c1-60 "$tmp/over.jsonl"; fail=1
+fi
+
 expect_fail() {  # a bad call must exit non-zero with one line on stderr
     if "$@" > /dev/null 2> "$tmp/err"; then echo "accepted: $*"; fail=1; fi
     if [ "$(wc -l < "$tmp/err")" -ne 1 ]; then echo "not one line of error for: $*"; fail=1; fi
