@@ -136,8 +136,11 @@ void GameLayer::sendChallengeReport() {
         });
 }
 
-void GameLayer::runFail(bool showDialog) {
-    if (showDialog) runFail();
+// The board lost the level itself (no move left after every shuffle): nothing
+// else would end it, so the fail dialog always follows.
+void GameLayer::runFail(bool) {
+    if (isWon_ || isFailed_) return;
+    runFail();
 }
 
 void GameLayer::runFail() {

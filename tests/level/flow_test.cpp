@@ -64,6 +64,17 @@ TEST_F(Flow, FailDialogOpensOnALoss) {
     EXPECT_EQ(played("small.mp3"), 0);
 }
 
+TEST_F(Flow, ADeadBoardLosesTheLevel) {
+    ASSERT_TRUE(open(2));
+    runIntro();
+    // What the board says after shuffles that found no move.
+    layer->runFail(false);
+    EXPECT_TRUE(layer->getIsFailed());
+    EXPECT_TRUE(static_cast<vx::Node*>(layer->getFailLayer())->isVisible());
+    EXPECT_FALSE(board()->getTouchListener()->isEnabled());
+    EXPECT_EQ(vx::AudioEngine::instance().recorder()->currentMusic(), "fail.mp3");
+}
+
 TEST_F(Flow, BoostersApplyAfterTheTargetPanelThenPlayStarts) {
     ASSERT_TRUE(open(2, {3}));  // three more moves
     EXPECT_EQ(layer->getItemIndexVector(), (std::vector<int>{3}));
