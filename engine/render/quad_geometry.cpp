@@ -1,5 +1,6 @@
 #include "engine/render/quad_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vx {
@@ -75,6 +76,72 @@ bool QuadEdges::span(int y, int& x0, int& x1) const {
     x0 = int(lo);
     x1 = int(hi);
     return true;
+}
+
+namespace {
+
+// floor(m / d) for d > 0 as m moves by a fixed step each row: quotient and
+// remainder carried along, so a row costs two additions and a compare.
+struct EdgeStepper {
+    int64_t q = 0, r = 0, dq = 0, dr = 0, d = 1;
+    void start(int64_t m, int64_t step, int64_t divisor) {
+        d = divisor;
+        q = floorDiv(m, d);
+        r = m - q * d;
+        dq = floorDiv(step, d);
+        dr = step - dq * d;
+    }
+    void next() {
+        q += dq;
+        r += dr;
+        if (r >= d) {
+            r -= d;
+            ++q;
+        }
+    }
+};
+
+}  // namespace
+
+void QuadEdges::rowSpans(int y0, int y1, std::vector<RowSpan>& out) const {
+    out.assign(y1 >= y0 ? size_t(y1 - y0 + 1) : 0, RowSpan());
+    if (out.empty()) return;
+    const int64_t Y0 = int64_t(y0) * 256 + 128;
+    EdgeStepper lower[4], upper[4];
+    int nLower = 0, nUpper = 0, nLevel = 0;
+    int64_t level[4], levelStep[4], levelMin[4];  // edges along rows: inside while level >= min
+    for (int i = 0; i < 4; ++i) {
+        if (a_[i] == 0) {
+            level[nLevel] = b_[i] * Y0 + c_[i];
+            levelStep[nLevel] = b_[i] * 256;
+            levelMin[nLevel++] = min_[i];
+        } else if (slanted_[i]) {
+            // As in span(): x >= ceil(rhs / A) for A > 0, x <= floor(rhs / A) for A < 0.
+            const int64_t A = a_[i] * 256, rhs = min_[i] - a_[i] * 128 - b_[i] * Y0 - c_[i],
+                          step = -b_[i] * 256;
+            if (A > 0)
+                lower[nLower++].start(rhs + A - 1, step, A);
+            else
+                upper[nUpper++].start(-rhs, -step, -A);
+        }
+    }
+    for (RowSpan& row : out) {
+        bool inside = true;
+        for (int j = 0; j < nLevel; ++j) {
+            inside = inside && level[j] >= levelMin[j];
+            level[j] += levelStep[j];
+        }
+        int64_t lo = lo_, hi = hi_;
+        for (int j = 0; j < nLower; ++j) {
+            lo = std::max(lo, lower[j].q);
+            lower[j].next();
+        }
+        for (int j = 0; j < nUpper; ++j) {
+            hi = std::min(hi, upper[j].q);
+            upper[j].next();
+        }
+        if (inside && lo <= hi) row = {int(lo), int(hi)};
+    }
 }
 
 PixelMap PixelMap::compose(const Affine& D, const Affine& T) {

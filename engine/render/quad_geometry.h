@@ -4,10 +4,16 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/math.h"
 
 namespace vx {
+
+// The pixels [x0, x1] of one row; none when x1 < x0.
+struct RowSpan {
+    int x0 = 0, x1 = -1;
+};
 
 // A parallelogram (any affine image of a rectangle) in pixels.
 class QuadEdges {
@@ -20,6 +26,9 @@ class QuadEdges {
     int lastRow() const { return rowMax_; }
     // The pixels [x0, x1] of row y whose centres are inside; false when none.
     bool span(int y, int& x0, int& x1) const;
+    // The spans of rows y0..y1 into out (resized), the same as span() row by
+    // row but stepping each edge from row to row instead of dividing.
+    void rowSpans(int y0, int y1, std::vector<RowSpan>& out) const;
 
   private:
     int64_t a_[4], b_[4], c_[4], min_[4];  // inside: a*X + b*Y + c >= min

@@ -247,9 +247,10 @@ void Rasterizer::quad(const QuadCommand& q, const Affine& designToPixel, Framebu
         block = block_.data();
     }
 
+    edges.rowSpans(y0, y1, spans_);
     for (int y = y0; y <= y1; ++y) {
-        int x0, x1;
-        if (!edges.span(y, x0, x1)) continue;
+        int x0 = spans_[y - y0].x0, x1 = spans_[y - y0].x1;
+        if (x0 > x1) continue;
         x0 = std::max(x0, 0);
         x1 = std::min(x1, fb.width() - 1);
         if (blit) {
@@ -287,9 +288,9 @@ void Rasterizer::quad(const QuadCommand& q, const Affine& designToPixel, Framebu
                     // Sample the next rows that share this run together.
                     blockY = y, blockX0 = x0, blockN = n, blockRows = 1;
                     for (int ny = y + 1; ny <= y1 && blockRows < kBlockRows; ++ny, ++blockRows) {
-                        int a0, a1;
-                        if (!edges.span(ny, a0, a1) || std::max(a0, 0) != x0 ||
-                            std::min(a1, fb.width() - 1) != x1)
+                        const RowSpan& next = spans_[ny - y0];
+                        if (next.x0 > next.x1 || std::max(next.x0, 0) != x0 ||
+                            std::min(next.x1, fb.width() - 1) != x1)
                             break;
                     }
                     walk.u = toFixed(g.g00 * (x0 + 0.5) + g.g01 * (y + 0.5) + g.g02);

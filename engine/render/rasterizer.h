@@ -10,6 +10,7 @@
 #include "engine/base/math.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/framebuffer.h"
+#include "engine/render/quad_geometry.h"
 
 namespace vx {
 
@@ -62,6 +63,7 @@ class Rasterizer {
     bool warnedDepth_ = false;
     static constexpr int kBlockRows = 16;
     std::vector<uint32_t> scratch_, block_;
+    std::vector<RowSpan> spans_;
     Stats stats_;
 };
 
