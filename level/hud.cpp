@@ -1,5 +1,7 @@
 // The HUD's bars: the top bar with the moves, the score, the star bar and the
 // targets; the bottom bar with the pause elements; the target panel.
+#include <algorithm>
+
 #include "app/game_util.h"
 #include "app/win_resolution_util.h"
 #include "engine/action/actions.h"
@@ -277,8 +279,11 @@ void GameLayer::addTargetShow() {
     std::string captionName = GameUtil::getTargetString(kind);
     if (!vx::SpriteFrameCache::instance().hasFrame(captionName))
         captionName = "targettext" + std::to_string(kind) + ".png";
-    if (vx::Node* caption = put(panel, hud::frame(captionName), {ps.width / 2, ps.height * 0.22f}, 1))
-        caption->setScale(1.5f);
+    if (vx::Node* caption = put(panel, hud::frame(captionName), {ps.width / 2, ps.height * 0.22f}, 1)) {
+        // Shown at one and a half times its size, unless that would spill over the panel.
+        float w = caption->getContentSize().width;
+        caption->setScale(w > 0 ? std::min(1.5f, ps.width * 0.92f / w) : 1.5f);
+    }
 }
 
 void GameLayer::runTargetShow() {
