@@ -1,6 +1,5 @@
 #include "screens/small_level_dialogs.h"
 
-#include "app/game_util.h"
 #include "engine/base/log.h"
 #include "engine/runtime/director.h"
 #include "engine/runtime/touch.h"
@@ -89,53 +88,4 @@ vx::Vec2 SmallLevelGuideDialog::buttonPosition() const {
     if (ok) return ok->convertToWorldSpaceAR({0, 0});
     vx::Size win = vx::Director::instance().getWinSize();
     return {win.width / 2, win.height / 2};
-}
-
-TipLayer* TipLayer::create(const std::string& title, const std::string& message,
-                           std::function<void()> closed) {
-    return vx::createAuto<TipLayer>(title, message, std::move(closed));
-}
-
-bool TipLayer::init(const std::string& title, const std::string& message, std::function<void()> closed) {
-    if (!vx::Layer::init()) return false;
-    closed_ = std::move(closed);
-    addChild(vx::ColorLayer::create({0, 0, 0, 160}), -1);
-    vx::Size win = vx::Director::instance().getWinSize();
-    vx::Vec2 centre(win.width / 2, win.height / 2);
-    vx::Sprite* back = maputil::frame("promptback.png");
-    back->setPosition(centre);
-    addChild(back);
-    if (vx::LabelTTF* t = vx::LabelTTF::create(title, "", 16)) {
-        t->setName("tipTitle");
-        t->setPosition(centre.x, centre.y + 40);
-        addChild(t, 1);
-    }
-    if (vx::LabelTTF* m = vx::LabelTTF::create(message, "", 13)) {
-        m->setName("tipMessage");
-        m->setPosition(centre.x, centre.y + 5);
-        addChild(m, 1);
-    }
-    vx::Menu* menu = vx::Menu::create();
-    vx::MenuItemSprite* ok =
-        maputil::button("tip_ok.png", "tip_ok1.png", [this](vx::Ref* s) { okItemCB(s); });
-    ok->setName("tipOk");
-    ok->setPosition(centre.x, centre.y - 40);
-    menu->addChild(ok);
-    addChild(menu, 2);
-    listener_ = swallowAll(this);
-    GameUtil::runLayerScaleAction(this);
-    return true;
-}
-
-TipLayer::~TipLayer() {
-    if (listener_) vx::Director::instance().getTouchDispatcher().removeListener(listener_.get());
-}
-
-void TipLayer::okItemCB(vx::Ref*) {
-    maputil::sound("small.mp3");
-    auto closed = std::move(closed_);
-    retain();
-    removeFromParent();
-    if (closed) closed();
-    release();
 }

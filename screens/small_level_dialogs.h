@@ -1,6 +1,5 @@
-// The map's small dialogs: a guide character saying one line with an OK
-// button (played from the guide document), and the "Tip" box that confirms a
-// purchase.
+// The map's guide dialog: a guide character saying one line with an OK button,
+// played from the guide document.
 #pragma once
 
 #include <json/json.h>
@@ -48,19 +47,5 @@ class SmallLevelGuideDialog : public vx::Layer {
     bool closing_ = false;
     std::function<void()> closed_;
     std::unique_ptr<AAObject> ani_;
-    vx::RefPtr<vx::TouchListener> listener_;
-};
-
-// "Tip" box: a title, a message and an OK button that removes it and runs `closed`.
-class TipLayer : public vx::Layer {
-  public:
-    static TipLayer* create(const std::string& title, const std::string& message,
-                            std::function<void()> closed);
-    bool init(const std::string& title, const std::string& message, std::function<void()> closed);
-    ~TipLayer() override;
-    void okItemCB(vx::Ref* sender);
-
-  private:
-    std::function<void()> closed_;
     vx::RefPtr<vx::TouchListener> listener_;
 };

@@ -12,6 +12,7 @@
 #include "engine/scene/label.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
+#include "level/end_tip_layer.h"
 #include "progress/game_data.h"
 #include "screens/enter_game_layer.h"
 #include "screens/scroll_view_no_swallow.h"

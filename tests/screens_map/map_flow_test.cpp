@@ -5,6 +5,7 @@
 #include "engine/runtime/settings.h"
 #include "engine/scene/label.h"
 #include "engine/scene/menu.h"
+#include "level/end_tip_layer.h"
 #include "map_env.h"
 #include "progress/game_data.h"
 #include "screens/enter_game_layer.h"
@@ -228,6 +229,6 @@ TEST_F(MapEnv, ShopOpenedFromTheMapIsClosedThroughItsHandlers) {
     auto* tip = dynamic_cast<TipLayer*>(map->getChildren().back());
     ASSERT_NE(tip, nullptr);
     EXPECT_FALSE(map->isTouchEnabled());
-    tip->okItemCB(nullptr);
+    tip->closeCB();
     EXPECT_TRUE(map->isTouchEnabled());
 }
