@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/app_hooks.h"
 #include "app/navigation.h"
 #include "engine/runtime/director.h"
 #include "engine/runtime/settings.h"
@@ -62,6 +63,13 @@ TEST_F(Flow, FailDialogOpensOnALoss) {
     EXPECT_TRUE(static_cast<vx::Node*>(layer->getFailLayer())->isVisible());
     EXPECT_FALSE(static_cast<vx::Node*>(layer->getWinLayer())->isVisible());
     EXPECT_EQ(played("small.mp3"), 0);
+}
+
+TEST_F(Flow, ALevelWithoutItsFileLeavesAnEmptySceneAndNoLevel) {
+    EXPECT_EQ(open(55), nullptr);
+    driver.frames(3);
+    EXPECT_EQ(GameLayer::getInstance(), nullptr);
+    EXPECT_FALSE(AppHooks::instance().pauseLevelInPlay && AppHooks::instance().pauseLevelInPlay());
 }
 
 TEST_F(Flow, ADeadBoardLosesTheLevel) {
