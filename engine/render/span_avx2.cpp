@@ -1,5 +1,8 @@
 #include "engine/render/span_avx2.h"
 
+#include <algorithm>
+#include <climits>
+
 #if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
 #define VX_HAVE_AVX2 1
 #include <immintrin.h>
@@ -186,28 +189,71 @@ VX_AVX2 int tintBlendAdd(uint32_t* dst, const uint32_t* src, int n, const Tint& 
     return n;
 }
 
-// Eight bilinear pixels from their top-left tap offsets and 16.16 tap
-// positions (for the weights).
-VX_AVX2 inline __m256i bilinear8(const uint32_t* t, ptrdiff_t s, __m256i offsets, __m256i uu, __m256i vv) {
-    // The 8-bit fractions times 128, for lerp: ((p >> 8) & 255) << 7.
-    const __m256i zero = _mm256_setzero_si256(), fraction = _mm256_set1_epi32(255 << 7);
+// The taps of eight pixels: the top and bottom texel pairs of pixels 0, 1 | 4, 5
+// and of 2, 3 | 6, 7, the order that makes the final pack land in order.
+struct Taps8 {
+    __m256i top0, bottom0, top1, bottom1;
+};
+
+// Taps from their top-left texel offsets: each pair is one 64-bit read.
+VX_AVX2 inline Taps8 pairTaps(const uint32_t* t, ptrdiff_t s, __m256i offsets) {
     alignas(32) int32_t o[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(o), offsets);
+    return {_mm256_set_m128i(pairs(t + o[4], t + o[5]), pairs(t + o[0], t + o[1])),
+            _mm256_set_m128i(pairs(t + o[4] + s, t + o[5] + s), pairs(t + o[0] + s, t + o[1] + s)),
+            _mm256_set_m128i(pairs(t + o[6], t + o[7]), pairs(t + o[2], t + o[3])),
+            _mm256_set_m128i(pairs(t + o[6] + s, t + o[7] + s), pairs(t + o[2] + s, t + o[3] + s))};
+}
+
+// The clamp rectangle, with the last top-left tap that still has a right and a lower neighbour.
+struct Bounds {
+    __m256i minX, minY, lastX, lastY, stride;
+};
+
+// Per-pixel masks (one per 32-bit lane, pixel order) spread to the 64-bit pairs of Taps8.
+VX_AVX2 inline void fixPairs(__m256i& top, __m256i& bottom, __m256i lowX, __m256i highX, __m256i lowY,
+                             __m256i highY) {
+    // Left of the rectangle both texels are its first column, right of it its last.
+    top = _mm256_blendv_epi8(top, _mm256_shuffle_epi32(top, 0xA0), lowX);
+    top = _mm256_blendv_epi8(top, _mm256_shuffle_epi32(top, 0xF5), highX);
+    bottom = _mm256_blendv_epi8(bottom, _mm256_shuffle_epi32(bottom, 0xA0), lowX);
+    bottom = _mm256_blendv_epi8(bottom, _mm256_shuffle_epi32(bottom, 0xF5), highX);
+    // Above it both rows are its first row, below it its last.
+    bottom = _mm256_blendv_epi8(bottom, top, lowY);
+    top = _mm256_blendv_epi8(top, bottom, highY);
+}
+
+// Taps anywhere, each texel clamped into the rectangle as the plain loop
+// clamps it: the pairs are read from inside and then patched where the
+// clamping makes both texels of a pair (or both rows) the same.
+VX_AVX2 inline Taps8 clampedTaps(const Walk& w, const Bounds& b, __m256i uu, __m256i vv) {
+    __m256i x = _mm256_srai_epi32(uu, 16), y = _mm256_srai_epi32(vv, 16);
+    __m256i xs = _mm256_min_epi32(_mm256_max_epi32(x, b.minX), b.lastX);
+    __m256i ys = _mm256_min_epi32(_mm256_max_epi32(y, b.minY), b.lastY);
+    Taps8 t = pairTaps(w.texels, w.stride, _mm256_add_epi32(_mm256_mullo_epi32(ys, b.stride), xs));
+    __m256i lowX = _mm256_cmpgt_epi32(b.minX, x), highX = _mm256_cmpgt_epi32(x, b.lastX);
+    __m256i lowY = _mm256_cmpgt_epi32(b.minY, y), highY = _mm256_cmpgt_epi32(y, b.lastY);
+    fixPairs(t.top0, t.bottom0, _mm256_unpacklo_epi32(lowX, lowX), _mm256_unpacklo_epi32(highX, highX),
+             _mm256_unpacklo_epi32(lowY, lowY), _mm256_unpacklo_epi32(highY, highY));
+    fixPairs(t.top1, t.bottom1, _mm256_unpackhi_epi32(lowX, lowX), _mm256_unpackhi_epi32(highX, highX),
+             _mm256_unpackhi_epi32(lowY, lowY), _mm256_unpackhi_epi32(highY, highY));
+    return t;
+}
+
+// Eight bilinear pixels from their taps and 16.16 tap positions (for the weights).
+VX_AVX2 inline __m256i bilinear8(const Taps8& t, __m256i uu, __m256i vv) {
+    // The 8-bit fractions times 128, for lerp: ((p >> 8) & 255) << 7.
+    const __m256i zero = _mm256_setzero_si256(), fraction = _mm256_set1_epi32(255 << 7);
     __m256i wx = weights(_mm256_and_si256(_mm256_srli_epi32(uu, 1), fraction));
     __m256i wy = weights(_mm256_and_si256(_mm256_srli_epi32(vv, 1), fraction));
-    // Pixels 0, 1 | 4, 5 and 2, 3 | 6, 7, so that the final pack lands in order.
-    __m256i top0 = _mm256_set_m128i(pairs(t + o[4], t + o[5]), pairs(t + o[0], t + o[1]));
-    __m256i bot0 = _mm256_set_m128i(pairs(t + o[4] + s, t + o[5] + s), pairs(t + o[0] + s, t + o[1] + s));
-    __m256i top1 = _mm256_set_m128i(pairs(t + o[6], t + o[7]), pairs(t + o[2], t + o[3]));
-    __m256i bot1 = _mm256_set_m128i(pairs(t + o[6] + s, t + o[7] + s), pairs(t + o[2] + s, t + o[3] + s));
     // Down the columns first, then across, rounding at each step.
-    __m256i c04 = lerp(_mm256_unpacklo_epi8(top0, zero), _mm256_unpacklo_epi8(bot0, zero),
+    __m256i c04 = lerp(_mm256_unpacklo_epi8(t.top0, zero), _mm256_unpacklo_epi8(t.bottom0, zero),
                        _mm256_shuffle_epi32(wy, 0x00));
-    __m256i c15 = lerp(_mm256_unpackhi_epi8(top0, zero), _mm256_unpackhi_epi8(bot0, zero),
+    __m256i c15 = lerp(_mm256_unpackhi_epi8(t.top0, zero), _mm256_unpackhi_epi8(t.bottom0, zero),
                        _mm256_shuffle_epi32(wy, 0x55));
-    __m256i c26 = lerp(_mm256_unpacklo_epi8(top1, zero), _mm256_unpacklo_epi8(bot1, zero),
+    __m256i c26 = lerp(_mm256_unpacklo_epi8(t.top1, zero), _mm256_unpacklo_epi8(t.bottom1, zero),
                        _mm256_shuffle_epi32(wy, 0xAA));
-    __m256i c37 = lerp(_mm256_unpackhi_epi8(top1, zero), _mm256_unpackhi_epi8(bot1, zero),
+    __m256i c37 = lerp(_mm256_unpackhi_epi8(t.top1, zero), _mm256_unpackhi_epi8(t.bottom1, zero),
                        _mm256_shuffle_epi32(wy, 0xFF));
     __m256i m0145 = lerp(_mm256_unpacklo_epi64(c04, c15), _mm256_unpackhi_epi64(c04, c15),
                          _mm256_shuffle_epi32(wx, 0x50));
@@ -216,29 +262,56 @@ VX_AVX2 inline __m256i bilinear8(const uint32_t* t, ptrdiff_t s, __m256i offsets
     return _mm256_packus_epi16(m0145, m2367);
 }
 
-VX_AVX2 int bilinearInside(uint32_t* out, int n, const Walk& w, uint32_t u, uint32_t v) {
-    if (n <= 0) return 0;
-    const __m256i stride = _mm256_set1_epi32(w.stride), step = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+// Tap positions of eight pixels from 16.16 position p stepping dp: half a
+// texel up and left of the sample points.
+VX_AVX2 inline __m256i tapLanes(uint32_t p, uint32_t dp) {
+    return _mm256_add_epi32(
+        _mm256_set1_epi32(int(p - 0x8000u)),
+        _mm256_mullo_epi32(_mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0), _mm256_set1_epi32(int(dp))));
+}
+
+// Whether the top-left taps of pixels first..last lie within [lo, last] on one
+// axis: the taps move in a straight line, so the two ends decide.
+inline bool tapsWithin(int32_t p, int32_t dp, int n, int lo, int last) {
+    const int64_t a = (int64_t(p) - 0x8000) >> 16, b = (int64_t(p) + int64_t(n - 1) * dp - 0x8000) >> 16;
+    return std::min(a, b) >= lo && std::max(a, b) <= last;
+}
+
+template <bool kClamped>
+VX_AVX2 inline void bilinearRun(uint32_t* out, int n, const Walk& w, uint32_t u, uint32_t v) {
+    const Bounds b{_mm256_set1_epi32(w.minX), _mm256_set1_epi32(w.minY), _mm256_set1_epi32(w.maxX - 1),
+                   _mm256_set1_epi32(w.maxY - 1), _mm256_set1_epi32(w.stride)};
     const uint32_t du = uint32_t(w.du), dv = uint32_t(w.dv);
-    // Tap positions are half a texel up and left of the sample point.
-    __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(int(u - 0x8000u)),
-                                  _mm256_mullo_epi32(step, _mm256_set1_epi32(int(du))));
-    __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(int(v - 0x8000u)),
-                                  _mm256_mullo_epi32(step, _mm256_set1_epi32(int(dv))));
+    __m256i uu = tapLanes(u, du), vv = tapLanes(v, dv);
     const __m256i du8 = _mm256_set1_epi32(int(8 * du)), dv8 = _mm256_set1_epi32(int(8 * dv));
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        store(out + i, bilinear8(w.texels, w.stride, offsets(uu, vv, stride), uu, vv));
+        if constexpr (kClamped)
+            store(out + i, bilinear8(clampedTaps(w, b, uu, vv), uu, vv));
+        else
+            store(out + i, bilinear8(pairTaps(w.texels, w.stride, offsets(uu, vv, b.stride)), uu, vv));
         uu = _mm256_add_epi32(uu, du8);
         vv = _mm256_add_epi32(vv, dv8);
     }
     if (i < n) {
-        // Lanes past the run could read outside the texture: they take the first pixel's taps.
-        __m256i m = tailMask(n - i), o = offsets(uu, vv, stride);
-        o = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(o, _mm256_setzero_si256()), o, m);
-        store(out + i, m, bilinear8(w.texels, w.stride, o, uu, vv));
+        // Lanes past the run are clamped, so they read inside the texture too.
+        store(out + i, tailMask(n - i), bilinear8(clampedTaps(w, b, uu, vv), uu, vv));
     }
-    return n;
+}
+
+bool canSample(const Walk& w) {
+    return w.minX >= 0 && w.minY >= 0 && w.maxX > w.minX && w.maxY > w.minY &&
+           int64_t(w.maxY + 1) * w.stride < INT32_MAX;
+}
+
+VX_AVX2 void bilinear(uint32_t* out, int n, const Walk& w, uint32_t u, uint32_t v) {
+    if (n <= 0) return;
+    // Most runs lie inside the rectangle all along; runs that reach its edges clamp every pixel.
+    if (tapsWithin(int32_t(u), w.du, n, w.minX, w.maxX - 1) &&
+        tapsWithin(int32_t(v), w.dv, n, w.minY, w.maxY - 1))
+        bilinearRun<false>(out, n, w, u, v);
+    else
+        bilinearRun<true>(out, n, w, u, v);
 }
 
 #else
@@ -267,9 +340,10 @@ int tintBlendOver(uint32_t*, const uint32_t*, int, const Tint&) {
 int tintBlendAdd(uint32_t*, const uint32_t*, int, const Tint&) {
     return 0;
 }
-int bilinearInside(uint32_t*, int, const Walk&, uint32_t, uint32_t) {
-    return 0;
+bool canSample(const Walk&) {
+    return false;
 }
+void bilinear(uint32_t*, int, const Walk&, uint32_t, uint32_t) {}
 
 #endif
 

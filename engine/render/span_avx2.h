@@ -20,9 +20,10 @@ int blendAddSolid(uint32_t* dst, uint32_t color, int n);
 int tint(uint32_t* out, const uint32_t* src, int n, const Tint& t);
 int tintBlendOver(uint32_t* dst, const uint32_t* src, int n, const Tint& t);
 int tintBlendAdd(uint32_t* dst, const uint32_t* src, int n, const Tint& t);
-// Bilinear samples from the walk's texture starting at 16.16 position (u, v),
-// for a run whose four taps all lie inside the clamp rectangle and whose
-// texel offsets fit in 32 bits.
-int bilinearInside(uint32_t* out, int n, const Walk& w, uint32_t u, uint32_t v);
+// Bilinear samples of a whole run from 16.16 position (u, v), the taps clamped
+// into the rectangle as the plain loop clamps them. Only for walks canSample accepts:
+// a rectangle at least two texels each way, texel offsets that fit in 32 bits.
+bool canSample(const Walk& w);
+void bilinear(uint32_t* out, int n, const Walk& w, uint32_t u, uint32_t v);
 
 }  // namespace vx::span::avx2

@@ -356,6 +356,10 @@ void sampleBilinear(uint32_t* out, int n, const Walk& w) {
     uint32_t u = uint32_t(w.u), v = uint32_t(w.v);
     int i = 0;
 #if VX_HAVE_SSE2
+    if (useAvx2() && avx2::canSample(w)) {
+        avx2::bilinear(out, n, w, u, v);
+        return;
+    }
     if (useSimd()) {
         // Inside the clamp rectangle the four taps are two rows of two
         // neighbouring texels, read as 64-bit pairs with no clamping.
@@ -368,9 +372,7 @@ void sampleBilinear(uint32_t* out, int n, const Walk& w) {
         const uint32_t du = uint32_t(w.du), dv = uint32_t(w.dv);
         // Texel offsets computed in 32-bit lanes must fit them.
         if (w.minX >= 0 && w.minY >= 0 && w.stride < 32768 && int64_t(w.maxY + 1) * w.stride < INT32_MAX) {
-            int done = useAvx2() ? avx2::bilinearInside(out + i, last - i, w, u, v) : 0;
-            done += bilinearInside4(out + i + done, last - i - done, w, u + uint32_t(done) * du,
-                                    v + uint32_t(done) * dv);
+            int done = bilinearInside4(out + i, last - i, w, u, v);
             i += done;
             u += uint32_t(done) * du;
             v += uint32_t(done) * dv;
