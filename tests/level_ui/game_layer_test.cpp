@@ -15,6 +15,8 @@
 #include "engine/runtime/settings.h"
 #include "engine/runtime/sprite_frame_cache.h"
 #include "level/end_dialog.h"
+#include "level/end_server.h"
+#include "level/end_three_star.h"
 #include "level/fail_layer.h"
 #include "level/game_scene.h"
 #include "level/items_level.h"
@@ -118,9 +120,13 @@ TEST_F(InLevel, AToolBoughtEarlierIsArmedAndUsedOnTheLevelsBoard) {
 }
 
 TEST_F(InLevel, BoostersChosenBeforeTheLevelLandBeforePlayStarts) {
+    play(10);
+    if (HasFatalFailure()) return;
+    int moves = layer->getMap()->getLine();
     play(10, {2, 3});
     if (HasFatalFailure()) return;
     GameMap* map = layer->getMap();
+    EXPECT_EQ(map->getLine(), moves + 3);
     EXPECT_TRUE(layer->getItemIndexVector().empty());
     EXPECT_GE(map->getCurScore(), 5000);
     // Booster points leave the special bird uncharged.
@@ -154,6 +160,55 @@ TEST_F(InLevel, TheLevelOpensItsWinAndFailDialogs) {
     EXPECT_EQ(fail->getLevelText(), "9");
     EXPECT_FALSE(fail->getReasonText().empty());
     shot("level_fail");
+}
+
+TEST_F(InLevel, AOneStarWinBoughtUpToThreeStarsReopensAsAThreeStarWin) {
+    std::vector<std::pair<std::string, EndServer::Done>> asked;
+    EndServer::setTransport([&](const std::string& url, const Json::Value&, bool, EndServer::Done done) {
+        asked.emplace_back(url, std::move(done));
+    });
+    GameData::getInstance()->setDiamondCount(100);
+    play(10);
+    if (HasFatalFailure()) return;
+    GameMap* map = layer->getMap();
+    map->setCurScore(map->getScore1());
+    layer->gameWin();
+    WinLayer* win = layer->getWinLayer();
+    ASSERT_TRUE(waitFor([&] { return win->isVisible() && win->getLitStarCount() == 1; }, 20));
+    EXPECT_TRUE(win->isThreeStarOffered());
+    EXPECT_EQ(GameData::getInstance()->getSmallLevelStar(10), 1);
+
+    auto reply = [&](int status, const Json::Value& body) {
+        ASSERT_FALSE(asked.empty());
+        EndServer::Answer a;
+        a.responded = true;
+        a.status = status;
+        a.body = body;
+        auto done = std::move(asked.front().second);
+        asked.erase(asked.begin());
+        done(a);
+        driver.frames(1);
+    };
+    win->threeStarCB();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, "item_game.php");
+    Json::Value price;
+    price["price"] = 30;
+    reply(200, price);
+    auto* confirm = dynamic_cast<ThreeStarConfirmLayer*>(layer->getChildByName("threeStarConfirm"));
+    ASSERT_TRUE(confirm);
+    confirm->buyCB();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, "item_game_buy.php");
+    EXPECT_EQ(GameData::getInstance()->getDiamondCount(), 100);
+    reply(200, Json::Value(Json::objectValue));
+    EndServer::setTransport(nullptr);
+
+    ASSERT_TRUE(waitFor([&] { return win->isVisible() && win->getLitStarCount() == 3; }, 20));
+    EXPECT_EQ(win->getStarCount(), 3);
+    EXPECT_FALSE(win->isThreeStarOffered());
+    EXPECT_EQ(GameData::getInstance()->getDiamondCount(), 70);
+    EXPECT_EQ(GameData::getInstance()->getSmallLevelStar(10), 3);
 }
 
 }  // namespace
