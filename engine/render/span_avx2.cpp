@@ -79,11 +79,6 @@ VX_AVX2 inline __m128i pairs(const uint32_t* a, const uint32_t* b) {
     return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(lo), reinterpret_cast<const double*>(b)));
 }
 
-// Texel offsets of the top-left taps at 16.16 positions (uu, vv).
-VX_AVX2 inline __m256i offsets(__m256i uu, __m256i vv, __m256i stride) {
-    return _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vv, 16), stride), _mm256_srai_epi32(uu, 16));
-}
-
 // Each pixel's 8-bit weight in both halves of a 32-bit lane, ready to spread
 // over one pixel's four 16-bit channels with a 32-bit shuffle.
 VX_AVX2 inline __m256i weights(__m256i f) {
@@ -226,8 +221,7 @@ VX_AVX2 inline void fixPairs(__m256i& top, __m256i& bottom, __m256i lowX, __m256
 // Taps anywhere, each texel clamped into the rectangle as the plain loop
 // clamps it: the pairs are read from inside and then patched where the
 // clamping makes both texels of a pair (or both rows) the same.
-VX_AVX2 inline Taps8 clampedTaps(const Walk& w, const Bounds& b, __m256i uu, __m256i vv) {
-    __m256i x = _mm256_srai_epi32(uu, 16), y = _mm256_srai_epi32(vv, 16);
+VX_AVX2 inline Taps8 clampedTaps(const Walk& w, const Bounds& b, __m256i x, __m256i y) {
     __m256i xs = _mm256_min_epi32(_mm256_max_epi32(x, b.minX), b.lastX);
     __m256i ys = _mm256_min_epi32(_mm256_max_epi32(y, b.minY), b.lastY);
     Taps8 t = pairTaps(w.texels, w.stride, _mm256_add_epi32(_mm256_mullo_epi32(ys, b.stride), xs));
@@ -270,48 +264,36 @@ VX_AVX2 inline __m256i tapLanes(uint32_t p, uint32_t dp) {
         _mm256_mullo_epi32(_mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0), _mm256_set1_epi32(int(dp))));
 }
 
-// Whether the top-left taps of pixels first..last lie within [lo, last] on one
-// axis: the taps move in a straight line, so the two ends decide.
-inline bool tapsWithin(int32_t p, int32_t dp, int n, int lo, int last) {
-    const int64_t a = (int64_t(p) - 0x8000) >> 16, b = (int64_t(p) + int64_t(n - 1) * dp - 0x8000) >> 16;
-    return std::min(a, b) >= lo && std::max(a, b) <= last;
-}
-
-template <bool kClamped>
-VX_AVX2 inline void bilinearRun(uint32_t* out, int n, const Walk& w, uint32_t u, uint32_t v) {
-    const Bounds b{_mm256_set1_epi32(w.minX), _mm256_set1_epi32(w.minY), _mm256_set1_epi32(w.maxX - 1),
-                   _mm256_set1_epi32(w.maxY - 1), _mm256_set1_epi32(w.stride)};
-    const uint32_t du = uint32_t(w.du), dv = uint32_t(w.dv);
-    __m256i uu = tapLanes(u, du), vv = tapLanes(v, dv);
-    const __m256i du8 = _mm256_set1_epi32(int(8 * du)), dv8 = _mm256_set1_epi32(int(8 * dv));
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        if constexpr (kClamped)
-            store(out + i, bilinear8(clampedTaps(w, b, uu, vv), uu, vv));
-        else
-            store(out + i, bilinear8(pairTaps(w.texels, w.stride, offsets(uu, vv, b.stride)), uu, vv));
-        uu = _mm256_add_epi32(uu, du8);
-        vv = _mm256_add_epi32(vv, dv8);
-    }
-    if (i < n) {
-        // Lanes past the run are clamped, so they read inside the texture too.
-        store(out + i, tailMask(n - i), bilinear8(clampedTaps(w, b, uu, vv), uu, vv));
-    }
-}
-
 bool canSample(const Walk& w) {
     return w.minX >= 0 && w.minY >= 0 && w.maxX > w.minX && w.maxY > w.minY &&
            int64_t(w.maxY + 1) * w.stride < INT32_MAX;
 }
 
 VX_AVX2 void bilinear(uint32_t* out, int n, const Walk& w, uint32_t u, uint32_t v) {
-    if (n <= 0) return;
-    // Most runs lie inside the rectangle all along; runs that reach its edges clamp every pixel.
-    if (tapsWithin(int32_t(u), w.du, n, w.minX, w.maxX - 1) &&
-        tapsWithin(int32_t(v), w.dv, n, w.minY, w.maxY - 1))
-        bilinearRun<false>(out, n, w, u, v);
-    else
-        bilinearRun<true>(out, n, w, u, v);
+    const Bounds b{_mm256_set1_epi32(w.minX), _mm256_set1_epi32(w.minY), _mm256_set1_epi32(w.maxX - 1),
+                   _mm256_set1_epi32(w.maxY - 1), _mm256_set1_epi32(w.stride)};
+    const uint32_t du = uint32_t(w.du), dv = uint32_t(w.dv);
+    __m256i uu = tapLanes(u, du), vv = tapLanes(v, dv);
+    const __m256i du8 = _mm256_set1_epi32(int(8 * du)), dv8 = _mm256_set1_epi32(int(8 * dv));
+    for (int i = 0; i < n; i += 8) {
+        __m256i x = _mm256_srai_epi32(uu, 16), y = _mm256_srai_epi32(vv, 16);
+        __m256i outside =
+            _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(b.minX, x), _mm256_cmpgt_epi32(x, b.lastX)),
+                            _mm256_or_si256(_mm256_cmpgt_epi32(b.minY, y), _mm256_cmpgt_epi32(y, b.lastY)));
+        // Taps leave the rectangle only near the ends of a run; the last, partial
+        // step is clamped too, so that lanes past the run read inside the texture.
+        const bool partial = n - i < 8;
+        Taps8 taps = partial || !_mm256_testz_si256(outside, outside)
+                         ? clampedTaps(w, b, x, y)
+                         : pairTaps(w.texels, w.stride, _mm256_add_epi32(_mm256_mullo_epi32(y, b.stride), x));
+        __m256i px = bilinear8(taps, uu, vv);
+        if (partial)
+            store(out + i, tailMask(n - i), px);
+        else
+            store(out + i, px);
+        uu = _mm256_add_epi32(uu, du8);
+        vv = _mm256_add_epi32(vv, dv8);
+    }
 }
 
 #else
