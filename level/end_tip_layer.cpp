@@ -4,7 +4,6 @@
 #include "app/win_resolution_util.h"
 #include "engine/runtime/audio.h"
 
-namespace level_dialogs {
 
 TipLayer* TipLayer::create(const std::string& title, const std::string& text, std::function<void()> closed) {
     return vx::createAuto<TipLayer>(title, text, std::move(closed));
@@ -41,4 +40,3 @@ void TipLayer::closeCB() {
     removeFromParent();
 }
 
-}  // namespace level_dialogs

@@ -3,10 +3,6 @@
 
 #include "level/end_dialog.h"
 
-// Its symbols live in a namespace of their own so that no other message box
-// of the program can collide with it at link time; the game calls it TipLayer.
-namespace level_dialogs {
-
 class TipLayer : public EndDialog {
   public:
     static TipLayer* create(const std::string& title, const std::string& text,
@@ -23,7 +19,3 @@ class TipLayer : public EndDialog {
     std::function<void()> closed_;
     bool closing_ = false;
 };
-
-}  // namespace level_dialogs
-
-using level_dialogs::TipLayer;

@@ -154,7 +154,7 @@ class GameLayer : public vx::Layer, public LevelDelegate, public AAObjectDelegat
     // --- leaving ---
     // Opens the level map at a chapter, walking the player's marker on or not, with the
     // pre-level dialog of a level open on arrival (0 for none). The map lives above the
-    // level, so it hands this in (registerLevelScreens).
+    // level, so it hands this in (screens/level_screens.cpp).
     using LevelMapOpener = std::function<void(int chapter, bool walk, int dialogLevel)>;
     static void setLevelMapOpener(LevelMapOpener opener);
     void itemWinNextCB(vx::Ref* sender);

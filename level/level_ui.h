@@ -13,10 +13,7 @@
 class GameLayer;
 class WinLayer;
 class FailLayer;
-namespace level_dialogs {
 class TipLayer;
-}
-using level_dialogs::TipLayer;
 
 namespace LevelUI {
 

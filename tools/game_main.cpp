@@ -13,6 +13,8 @@
 #include "app/navigation.h"
 #include "host/desktop_host.h"
 #include "progress/progress_hooks.h"
+#include "screens/level_screens.h"
+#include "screens/map_screens.h"
 #include "screens/menu_screens.h"
 #include "app/win_resolution_util.h"
 #include "engine/base/log.h"
@@ -226,6 +228,8 @@ int gameMain(const char* argv0, const std::vector<std::string>& args) {
     // The screens put themselves on the navigation registry; --demo opens on
     // the engine's demo scene instead of the main menu.
     registerMenuScreens();
+    registerMapScreens();
+    registerLevelScreens();
     bool demo = o.demo;
     if (demo) {
         Navigation::registerScene("mainMenu", [] {

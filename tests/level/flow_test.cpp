@@ -10,7 +10,7 @@
 #include "engine/runtime/settings.h"
 #include "level/fail_layer.h"
 #include "level/hud_util.h"
-#include "level/level_screens.h"
+#include "screens/level_screens.h"
 #include "level/win_layer.h"
 #include "level_helpers.h"
 #include "progress/game_data.h"

@@ -12,7 +12,7 @@
 #include "engine/runtime/files.h"
 #include "engine/runtime/settings.h"
 #include "engine/runtime/sprite_frame_cache.h"
-#include "level/level_screens.h"
+#include "screens/level_screens.h"
 #include "progress/game_data.h"
 #include "progress/heart_system_util.h"
 #include "screens/map_request.h"

@@ -12,6 +12,7 @@
 #include "level/game_scene.h"
 #include "progress/game_data.h"
 #include "screens/main_scene.h"
+#include "screens/level_screens.h"
 #include "screens/menu_screens.h"
 #include "support/paths.h"
 
@@ -36,6 +37,7 @@ void MenusEnv::SetUp() {
     GameData::destroyInstance();
     takePendingMapRequest();
     registerMenuScreens();
+    registerLevelScreens();  // the level scene's loading screen
     Navigation::registerScene("levelMap", [this] {
         ++mapScenes;
         mapRequest = takePendingMapRequest();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/runtime/director.h"
+#include "engine/runtime/texture_cache.h"
 #include "engine/runtime/touch.h"
 #include "engine/scene/label.h"
 #include "engine/scene/scene.h"
@@ -10,7 +11,10 @@
 namespace vx {
 
 void HeadlessDriver::frames(int n) {
-    for (int i = 0; i < n; ++i) Director::instance().step(dt_);
+    for (int i = 0; i < n; ++i) {
+        if (waitForLoads_) TextureCache::instance().waitForWorker();
+        Director::instance().step(dt_);
+    }
 }
 
 void HeadlessDriver::seconds(double s) { frames(static_cast<int>(std::ceil(s / dt_ - 1e-6))); }

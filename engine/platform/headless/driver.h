@@ -15,6 +15,10 @@ public:
     explicit HeadlessDriver(float fps = 60.0f) : dt_(1.0f / fps) {}
 
     float frameTime() const { return dt_; }
+    // With no screen to keep smooth, a frame can wait for the textures being
+    // loaded in the background: what a scene asked for arrives by the next
+    // frame, so a headless run gives the same frames on any machine. On by default.
+    void setWaitForLoads(bool on) { waitForLoads_ = on; }
     void frames(int n);
     // Enough whole frames to cover `s` seconds.
     void seconds(double s);
@@ -38,6 +42,7 @@ public:
 
 private:
     float dt_;
+    bool waitForLoads_ = true;
 };
 
 }  // namespace vx
