@@ -263,9 +263,12 @@ void Rasterizer::quad(const QuadCommand& q, const Affine& designToPixel, Framebu
         if (x0 > x1) continue;
         const int n = x1 - x0 + 1;
         uint32_t* dst = fb.row(y) + x0;
-        // Framebuffer rows are far apart in memory: fetch the next one early.
-        if (y < y1)
-            for (int x = x0; x <= x1 + 15; x += 16) __builtin_prefetch(dst + fb.width() + (x - x0), 1);
+        // Framebuffer rows are far apart in memory: start fetching the next one
+        // early (the hardware follows a row once it has begun).
+        if (y < y1) {
+            __builtin_prefetch(dst + fb.width(), 1);
+            __builtin_prefetch(dst + fb.width() + 16, 1);
+        }
         uint8_t* stencil = fb.stencilRow(y) + x0;
 
         // The source run: a constant, a texture row, or sampled texels.
