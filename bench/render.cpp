@@ -1,6 +1,7 @@
 // One frame of a game-like scene at 640×960 (full background, 81 birds of
 // which some turn and scale, 20 panels, 100 additive particles, 120 glyphs),
-// drawn by our rasterizer (SSE2 and plain loops) and, in the same run, by
+// drawn by our rasterizer (widest loops, SSE2, plain loops; and each kind of
+// quad alone) and, in the same run, by
 // SDL2's software renderer as the baseline. Reported: time per frame, and
 // SDL's time over ours as `sdl_over_vexa`.
 #include <benchmark/benchmark.h>
@@ -155,12 +156,12 @@ Scene& scene() {
 
 double g_vexaNs = 0;
 
-void runVexa(benchmark::State& state, bool simd) {
+void runVexa(benchmark::State& state, vx::span::SimdLevel level) {
     Scene& sc = scene();
     vx::Framebuffer fb(kW, kH);
     vx::Rasterizer r;
     const vx::Affine d2p{kScale, 0, 0, -kScale, 0, float(kH)};
-    bool was = vx::span::setSimd(simd);
+    vx::span::SimdLevel was = vx::span::setSimdLevel(level);
     auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
         r.draw(sc.list, d2p, fb);
@@ -168,22 +169,31 @@ void runVexa(benchmark::State& state, bool simd) {
         benchmark::ClobberMemory();
     }
     double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
-    // The SSE2 figure is what the baseline is compared with.
-    if (simd && state.iterations()) g_vexaNs = ns / double(state.iterations());
-    vx::span::setSimd(was);
+    // The widest loops' figure is what the baseline is compared with.
+    if (level == vx::span::bestSimdLevel() && state.iterations()) g_vexaNs = ns / double(state.iterations());
+    state.SetLabel(level == vx::span::SimdLevel::Avx2   ? "avx2"
+                   : level == vx::span::SimdLevel::Sse2 ? "sse2"
+                                                        : "plain");
+    vx::span::setSimdLevel(was);
     state.counters["blits"] = r.stats().blits;
     state.counters["aligned"] = r.stats().aligned;
     state.counters["sampled"] = r.stats().sampled;
     state.counters["quads"] = r.stats().quads;
 }
 
+// The widest loops this machine has (AVX2 where the CPU has it).
 void BM_VexaFrame(benchmark::State& state) {
-    runVexa(state, true);
+    runVexa(state, vx::span::bestSimdLevel());
 }
 BENCHMARK(BM_VexaFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_VexaFrameSse2(benchmark::State& state) {
+    runVexa(state, vx::span::SimdLevel::Sse2);
+}
+BENCHMARK(BM_VexaFrameSse2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_VexaFramePlainLoops(benchmark::State& state) {
-    runVexa(state, false);
+    runVexa(state, vx::span::SimdLevel::Plain);
 }
 BENCHMARK(BM_VexaFramePlainLoops)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -120,6 +120,48 @@ TEST(SimdLevels, TintedBlendsMatchTintThenBlend) {
     }
 }
 
+// Tinting rounds x * f / 255 to nearest for every channel value and factor, at every width.
+TEST(SimdLevels, TintRoundsEveryValueAndFactorAlike) {
+    LevelGuard guard;
+    std::vector<uint32_t> src(256), out(256);
+    for (uint32_t x = 0; x < 256; ++x) src[x] = vx::packPixel(x, 255 - x, x ^ 0x5A, x);
+    for (SimdLevel level : {SimdLevel::Plain, SimdLevel::Sse2, SimdLevel::Avx2}) {
+        vx::span::setSimdLevel(level);
+        for (uint32_t f = 0; f < 256; ++f) {
+            vx::span::tint(out.data(), src.data(), 256, {f, 255 - f, f, f});
+            for (uint32_t x = 0; x < 256; ++x)
+                ASSERT_EQ(out[x], vx::packPixel(vx::mul255(x, f), vx::mul255(255 - x, 255 - f),
+                                                vx::mul255(x ^ 0x5A, f), vx::mul255(x, f)))
+                    << "level " << int(level) << " x " << x << " f " << f;
+        }
+    }
+}
+
+// Bilinear weights 0..255 across and a varying weight down, for all pairs of
+// channel values p and many q: the wide loops round as the plain one does.
+TEST(SimdLevels, BilinearAgreesForEveryWeightAndChannelPair) {
+    LevelGuard guard;
+    std::vector<uint32_t> tex(4), plain(256), wide(256);
+    for (uint32_t p = 0; p < 256; ++p) {
+        for (uint32_t q = 0; q < 256; q += 5) {
+            tex[0] = vx::packPixel(p, q, 255 - p, 255 - q);
+            tex[1] = vx::packPixel(q, p, 255 - q, 255 - p);
+            tex[2] = vx::packPixel(255 - q, p, q, 255 - p);
+            tex[3] = vx::packPixel(p ^ q, 255 - p, p, q);
+            // One texel across in 256 steps, at a fixed fraction down.
+            const int32_t fy = int32_t((p * 7 + q) & 255);
+            const vx::span::Walk walk{tex.data(), 2, 0, 1, 0, 1, 0x8000, 0x8000 + fy * 256, 256, 0};
+            vx::span::setSimdLevel(SimdLevel::Plain);
+            vx::span::sampleBilinear(plain.data(), 256, walk);
+            for (SimdLevel level : widerLevels()) {
+                vx::span::setSimdLevel(level);
+                vx::span::sampleBilinear(wide.data(), 256, walk);
+                ASSERT_EQ(plain, wide) << "level " << int(level) << " p " << p << " q " << q;
+            }
+        }
+    }
+}
+
 // A whole frame of turned, scaled, tinted and additive quads, drawn at each width.
 TEST(SimdLevels, FramesAgreeAtEveryWidth) {
     LevelGuard guard;
