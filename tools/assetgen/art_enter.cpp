@@ -17,8 +17,10 @@ void buildEnter(Build& b) {
     Sheet& e = b.sheet("enter", "enter");
     e.add("start_game_back.png", 640, 780, [](Canvas& c) {
         panel(c, 16, 80, 608, 690);
-        blob(c, roundRect(150, 36, 340, 92, 34), pal::berry, 4);
-        captionAt(c, "Level", 250, 82, 46, pal::white, rgb(0xffe0e6));
+        // The dialog puts its three stars across the ribbon and the level
+        // number in the panel's top-left corner, after the word "Level".
+        blob(c, roundRect(170, 30, 300, 84, 34), pal::berry, 4);
+        captionAt(c, "Level", 70, 140, 27, pal::white, rgb(0xffe0e6), darker(pal::wood, 0.4f));
         Shape tgt = roundRect(70, 300, 500, 130, 30);
         c.fill(tgt, withAlpha(pal::wood, 0.2f));
     });
@@ -97,8 +99,9 @@ void buildEnter(Build& b) {
         }
     });
     for (int k = 1; k <= 6; ++k)
-        e.add("targettext" + std::to_string(k) + ".png", 400, 60, [k](Canvas& c) {
-            caption(c, targetText(k), 32, pal::white, rgb(0xfff0c0), darker(pal::wood, 0.5f));
+        // Narrow enough to stand right of the target picture.
+        e.add("targettext" + std::to_string(k) + ".png", 300, 60, [k](Canvas& c) {
+            caption(c, targetText(k), 28, pal::white, rgb(0xfff0c0), darker(pal::wood, 0.5f));
         });
     e.add("smallheart.png", 44, 44, [](Canvas& c) { heartIcon(c, 22, 23, 18, pal::berry); });
 }
