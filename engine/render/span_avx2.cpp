@@ -97,7 +97,7 @@ bool available() {
     return yes;
 }
 
-VX_AVX2 int blendOver(uint32_t* dst, const uint32_t* src, int n) {
+VX_AVX2 void blendOver(uint32_t* dst, const uint32_t* src, int n) {
     const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
     int i = 0;
     for (; i + 8 <= n; i += 8) {
@@ -112,20 +112,18 @@ VX_AVX2 int blendOver(uint32_t* dst, const uint32_t* src, int n) {
         __m256i m = tailMask(n - i), s = load(src + i, m);
         if (!_mm256_testz_si256(s, s)) store(dst + i, m, over8(s, load(dst + i, m)));
     }
-    return n;
 }
 
-VX_AVX2 int blendAdd(uint32_t* dst, const uint32_t* src, int n) {
+VX_AVX2 void blendAdd(uint32_t* dst, const uint32_t* src, int n) {
     int i = 0;
     for (; i + 8 <= n; i += 8) store(dst + i, _mm256_adds_epu8(load(src + i), load(dst + i)));
     if (i < n) {
         __m256i m = tailMask(n - i);
         store(dst + i, m, _mm256_adds_epu8(load(src + i, m), load(dst + i, m)));
     }
-    return n;
 }
 
-VX_AVX2 int blendOverSolid(uint32_t* dst, uint32_t color, int n) {
+VX_AVX2 void blendOverSolid(uint32_t* dst, uint32_t color, int n) {
     const __m256i s = _mm256_set1_epi32(int(color));
     int i = 0;
     for (; i + 8 <= n; i += 8) store(dst + i, over8(s, load(dst + i)));
@@ -133,10 +131,9 @@ VX_AVX2 int blendOverSolid(uint32_t* dst, uint32_t color, int n) {
         __m256i m = tailMask(n - i);
         store(dst + i, m, over8(s, load(dst + i, m)));
     }
-    return n;
 }
 
-VX_AVX2 int blendAddSolid(uint32_t* dst, uint32_t color, int n) {
+VX_AVX2 void blendAddSolid(uint32_t* dst, uint32_t color, int n) {
     const __m256i s = _mm256_set1_epi32(int(color));
     int i = 0;
     for (; i + 8 <= n; i += 8) store(dst + i, _mm256_adds_epu8(s, load(dst + i)));
@@ -144,10 +141,9 @@ VX_AVX2 int blendAddSolid(uint32_t* dst, uint32_t color, int n) {
         __m256i m = tailMask(n - i);
         store(dst + i, m, _mm256_adds_epu8(s, load(dst + i, m)));
     }
-    return n;
 }
 
-VX_AVX2 int tint(uint32_t* out, const uint32_t* src, int n, const Tint& t) {
+VX_AVX2 void tint(uint32_t* out, const uint32_t* src, int n, const Tint& t) {
     const __m256i f = tintFactors(t);
     int i = 0;
     for (; i + 8 <= n; i += 8) store(out + i, tint8(load(src + i), f));
@@ -155,10 +151,9 @@ VX_AVX2 int tint(uint32_t* out, const uint32_t* src, int n, const Tint& t) {
         __m256i m = tailMask(n - i);
         store(out + i, m, tint8(load(src + i, m), f));
     }
-    return n;
 }
 
-VX_AVX2 int tintBlendOver(uint32_t* dst, const uint32_t* src, int n, const Tint& t) {
+VX_AVX2 void tintBlendOver(uint32_t* dst, const uint32_t* src, int n, const Tint& t) {
     const __m256i f = tintFactors(t);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
@@ -170,10 +165,9 @@ VX_AVX2 int tintBlendOver(uint32_t* dst, const uint32_t* src, int n, const Tint&
         __m256i m = tailMask(n - i), s = load(src + i, m);
         if (!_mm256_testz_si256(s, s)) store(dst + i, m, over8(tint8(s, f), load(dst + i, m)));
     }
-    return n;
 }
 
-VX_AVX2 int tintBlendAdd(uint32_t* dst, const uint32_t* src, int n, const Tint& t) {
+VX_AVX2 void tintBlendAdd(uint32_t* dst, const uint32_t* src, int n, const Tint& t) {
     const __m256i f = tintFactors(t);
     int i = 0;
     for (; i + 8 <= n; i += 8) store(dst + i, _mm256_adds_epu8(tint8(load(src + i), f), load(dst + i)));
@@ -181,7 +175,6 @@ VX_AVX2 int tintBlendAdd(uint32_t* dst, const uint32_t* src, int n, const Tint& 
         __m256i m = tailMask(n - i);
         store(dst + i, m, _mm256_adds_epu8(tint8(load(src + i, m), f), load(dst + i, m)));
     }
-    return n;
 }
 
 // The taps of eight pixels: the top and bottom texel pairs of pixels 0, 1 | 4, 5
@@ -301,27 +294,13 @@ VX_AVX2 void bilinear(uint32_t* out, int n, const Walk& w, uint32_t u, uint32_t 
 bool available() {
     return false;
 }
-int blendOver(uint32_t*, const uint32_t*, int) {
-    return 0;
-}
-int blendAdd(uint32_t*, const uint32_t*, int) {
-    return 0;
-}
-int blendOverSolid(uint32_t*, uint32_t, int) {
-    return 0;
-}
-int blendAddSolid(uint32_t*, uint32_t, int) {
-    return 0;
-}
-int tint(uint32_t*, const uint32_t*, int, const Tint&) {
-    return 0;
-}
-int tintBlendOver(uint32_t*, const uint32_t*, int, const Tint&) {
-    return 0;
-}
-int tintBlendAdd(uint32_t*, const uint32_t*, int, const Tint&) {
-    return 0;
-}
+void blendOver(uint32_t*, const uint32_t*, int) {}
+void blendAdd(uint32_t*, const uint32_t*, int) {}
+void blendOverSolid(uint32_t*, uint32_t, int) {}
+void blendAddSolid(uint32_t*, uint32_t, int) {}
+void tint(uint32_t*, const uint32_t*, int, const Tint&) {}
+void tintBlendOver(uint32_t*, const uint32_t*, int, const Tint&) {}
+void tintBlendAdd(uint32_t*, const uint32_t*, int, const Tint&) {}
 bool canSample(const Walk&) {
     return false;
 }

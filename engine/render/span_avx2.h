@@ -1,7 +1,7 @@
 // The AVX2 forms of the busiest span loops, eight pixels a step, for CPUs that
 // have AVX2 (checked at run time). They do the same integer arithmetic as the
-// plain loops, so every path gives the same pixels. Each does a leading part
-// of the run and returns how many pixels it did; the caller finishes the rest.
+// plain loops, so every path gives the same pixels. Each does the whole run,
+// its last few pixels in one masked step.
 #pragma once
 
 #include <cstdint>
@@ -13,13 +13,13 @@ namespace vx::span::avx2 {
 // Whether this build has the AVX2 loops and this CPU (and OS) can run them.
 bool available();
 
-int blendOver(uint32_t* dst, const uint32_t* src, int n);
-int blendAdd(uint32_t* dst, const uint32_t* src, int n);
-int blendOverSolid(uint32_t* dst, uint32_t color, int n);
-int blendAddSolid(uint32_t* dst, uint32_t color, int n);
-int tint(uint32_t* out, const uint32_t* src, int n, const Tint& t);
-int tintBlendOver(uint32_t* dst, const uint32_t* src, int n, const Tint& t);
-int tintBlendAdd(uint32_t* dst, const uint32_t* src, int n, const Tint& t);
+void blendOver(uint32_t* dst, const uint32_t* src, int n);
+void blendAdd(uint32_t* dst, const uint32_t* src, int n);
+void blendOverSolid(uint32_t* dst, uint32_t color, int n);
+void blendAddSolid(uint32_t* dst, uint32_t color, int n);
+void tint(uint32_t* out, const uint32_t* src, int n, const Tint& t);
+void tintBlendOver(uint32_t* dst, const uint32_t* src, int n, const Tint& t);
+void tintBlendAdd(uint32_t* dst, const uint32_t* src, int n, const Tint& t);
 // Bilinear samples of a whole run from 16.16 position (u, v), the taps clamped
 // into the rectangle as the plain loop clamps them. Only for walks canSample accepts:
 // a rectangle at least two texels each way, texel offsets that fit in 32 bits.

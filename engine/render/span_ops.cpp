@@ -412,7 +412,10 @@ void tint(uint32_t* out, const uint32_t* src, int n, Tint t) {
     int i = 0;
 #if VX_HAVE_SSE2
     if (useSimd()) {
-        if (useAvx2()) i = avx2::tint(out, src, n, t);
+        if (useAvx2()) {
+            avx2::tint(out, src, n, t);
+            return;
+        }
         const __m128i f = tintFactors(t);
         for (; i + 4 <= n; i += 4) {
             __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
@@ -427,7 +430,10 @@ void tintBlendOver(uint32_t* dst, const uint32_t* src, int n, Tint t) {
     int i = 0;
 #if VX_HAVE_SSE2
     if (useSimd()) {
-        if (useAvx2()) i = avx2::tintBlendOver(dst, src, n, t);
+        if (useAvx2()) {
+            avx2::tintBlendOver(dst, src, n, t);
+            return;
+        }
         const __m128i f = tintFactors(t), zero = _mm_setzero_si128();
         for (; i + 4 <= n; i += 4) {
             __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
@@ -451,7 +457,10 @@ void tintBlendAdd(uint32_t* dst, const uint32_t* src, int n, Tint t) {
     int i = 0;
 #if VX_HAVE_SSE2
     if (useSimd()) {
-        if (useAvx2()) i = avx2::tintBlendAdd(dst, src, n, t);
+        if (useAvx2()) {
+            avx2::tintBlendAdd(dst, src, n, t);
+            return;
+        }
         const __m128i f = tintFactors(t);
         for (; i + 4 <= n; i += 4) {
             __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
@@ -492,7 +501,10 @@ void blendOver(uint32_t* dst, const uint32_t* src, int n) {
     int i = 0;
 #if VX_HAVE_SSE2
     if (useSimd()) {
-        if (useAvx2()) i = avx2::blendOver(dst, src, n);
+        if (useAvx2()) {
+            avx2::blendOver(dst, src, n);
+            return;
+        }
         const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(int(0xFF000000u));
         for (; i + 4 <= n; i += 4) {
             __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
@@ -519,7 +531,10 @@ void blendAdd(uint32_t* dst, const uint32_t* src, int n) {
     int i = 0;
 #if VX_HAVE_SSE2
     if (useSimd()) {
-        if (useAvx2()) i = avx2::blendAdd(dst, src, n);
+        if (useAvx2()) {
+            avx2::blendAdd(dst, src, n);
+            return;
+        }
         for (; i + 4 <= n; i += 4) {
             __m128i* d = reinterpret_cast<__m128i*>(dst + i);
             __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
@@ -539,7 +554,10 @@ void blendOverSolid(uint32_t* dst, uint32_t color, int n) {
     int i = 0;
 #if VX_HAVE_SSE2
     if (useSimd()) {
-        if (useAvx2()) i = avx2::blendOverSolid(dst, color, n);
+        if (useAvx2()) {
+            avx2::blendOverSolid(dst, color, n);
+            return;
+        }
         const __m128i s = _mm_set1_epi32(int(color));
         for (; i + 4 <= n; i += 4) {
             __m128i* d = reinterpret_cast<__m128i*>(dst + i);
@@ -554,7 +572,10 @@ void blendAddSolid(uint32_t* dst, uint32_t color, int n) {
     int i = 0;
 #if VX_HAVE_SSE2
     if (useSimd()) {
-        if (useAvx2()) i = avx2::blendAddSolid(dst, color, n);
+        if (useAvx2()) {
+            avx2::blendAddSolid(dst, color, n);
+            return;
+        }
         const __m128i s = _mm_set1_epi32(int(color));
         for (; i + 4 <= n; i += 4) {
             __m128i* d = reinterpret_cast<__m128i*>(dst + i);
