@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 
 #if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
 #define VX_HAVE_AVX2 1
@@ -88,7 +89,9 @@ VX_AVX2 inline __m256i weights(__m256i f) {
 
 }  // namespace
 
-VX_AVX2 static bool detect() {
+static bool detect() {
+    // May run during static initialisation, before the runtime has looked at the CPU.
+    __builtin_cpu_init();
     return __builtin_cpu_supports("avx2");
 }
 
