@@ -22,8 +22,18 @@ bool SmallLevelScene::init(int bigLevel, bool isNeedMove, int nextLevel, bool is
     return true;
 }
 
-SmallLevelScene::~SmallLevelScene() {
+SmallLevelScene::~SmallLevelScene() { removeSearchPaths(); }
+
+// Taken away when the map is left, not when it is destroyed: the next scene is
+// entered (and adds its own folders, some the same as ours) before this one goes.
+void SmallLevelScene::onExit() {
+    removeSearchPaths();
+    vx::Scene::onExit();
+}
+
+void SmallLevelScene::removeSearchPaths() {
     for (const std::string& p : addedPaths_) vx::Files::instance().removeSearchPath(p);
+    addedPaths_.clear();
 }
 
 std::vector<std::string> SmallLevelScene::searchFolders() {

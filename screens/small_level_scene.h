@@ -16,6 +16,7 @@ class SmallLevelScene : public vx::Scene, public LoadingSceneInfo {
     static SmallLevelScene* create(int bigLevel, bool isNeedMove, int nextLevel, bool isNeedBossLockDialog);
     bool init(int bigLevel, bool isNeedMove, int nextLevel, bool isNeedBossLockDialog);
     ~SmallLevelScene() override;
+    void onExit() override;
 
     int getBigLevel() const override { return bigLevel_; }
     virtual void setBigLevel(int v) { bigLevel_ = v; }
@@ -36,6 +37,7 @@ class SmallLevelScene : public vx::Scene, public LoadingSceneInfo {
     static std::vector<std::string> sheetList();
 
   private:
+    void removeSearchPaths();
     int bigLevel_ = 1;
     bool isNeedMove_ = false;
     int nextLevel_ = 0;

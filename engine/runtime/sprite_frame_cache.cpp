@@ -146,21 +146,19 @@ void SpriteFrameCache::removeUnused() {
     // Aliases make the cache hold one frame under several names.
     std::map<const SpriteFrame*, unsigned> held;
     for (const auto& [name, e] : frames_) ++held[e.frame.get()];
+    std::set<std::string> thinned;
     for (auto it = frames_.begin(); it != frames_.end();) {
-        if (it->second.frame->refCount() <= held[it->second.frame.get()])
+        if (it->second.frame->refCount() <= held[it->second.frame.get()]) {
+            thinned.insert(it->second.sheet);
             it = frames_.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
-    // A sheet whose frames are all gone can be added again.
-    std::set<std::string> live;
-    for (const auto& [name, e] : frames_) live.insert(e.sheet);
-    for (auto it = sheets_.begin(); it != sheets_.end();) {
-        if (!live.count(*it))
-            it = sheets_.erase(it);
-        else
-            ++it;
-    }
+    // A sheet that lost any of its frames counts as not loaded, so adding it
+    // again brings every frame back (the ones still in use are replaced by
+    // equal frames of the same texture).
+    for (const auto& sheet : thinned) sheets_.erase(sheet);
 }
 
 void SpriteFrameCache::removeAll() {
