@@ -46,12 +46,17 @@ VX_AVX2 inline __m256i div255(__m256i t) {
 
 // Premultiplied over for eight pixels: s + d × (255 − s.a) / 255, saturated.
 VX_AVX2 inline __m256i over8(__m256i s, __m256i d) {
-    const __m256i zero = _mm256_setzero_si256(), k255 = _mm256_set1_epi16(255);
-    __m256i sLo = _mm256_unpacklo_epi8(s, zero), sHi = _mm256_unpackhi_epi8(s, zero);
-    __m256i aLo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sLo, 0xFF), 0xFF);
-    __m256i aHi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sHi, 0xFF), 0xFF);
-    __m256i dLo = _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(k255, aLo));
-    __m256i dHi = _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(k255, aHi));
+    const __m256i zero = _mm256_setzero_si256();
+    // 255 − alpha is the complement of the alpha byte: spread it straight from
+    // the complemented pixels into the 16-bit lanes of each pixel's channels.
+    const __m256i lowPixels = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1,
+                                               3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i highPixels =
+        _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11, -1, 11, -1, 11,
+                         -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+    __m256i inv = _mm256_xor_si256(s, _mm256_set1_epi32(-1));
+    __m256i dLo = _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_shuffle_epi8(inv, lowPixels));
+    __m256i dHi = _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_shuffle_epi8(inv, highPixels));
     return _mm256_adds_epu8(s, _mm256_packus_epi16(div255(dLo), div255(dHi)));
 }
 

@@ -137,6 +137,28 @@ TEST(SimdLevels, TintRoundsEveryValueAndFactorAlike) {
     }
 }
 
+// Over blends every source alpha onto every destination value alike at every width.
+TEST(SimdLevels, OverAgreesForEveryAlphaAndDestination) {
+    LevelGuard guard;
+    std::vector<uint32_t> src(256 * 256), dst(256 * 256);
+    for (uint32_t a = 0; a < 256; ++a)
+        for (uint32_t d = 0; d < 256; ++d) {
+            src[a * 256 + d] = vx::packPixel(a / 2, a, a / 3, a);
+            dst[a * 256 + d] = vx::packPixel(d, 255 - d, d ^ 0x55, d);
+        }
+    vx::span::setSimdLevel(SimdLevel::Plain);
+    std::vector<uint32_t> plain = dst;
+    vx::span::blendOver(plain.data(), src.data(), int(src.size()));
+    for (SimdLevel level : widerLevels()) {
+        vx::span::setSimdLevel(level);
+        std::vector<uint32_t> wide = dst;
+        vx::span::blendOver(wide.data(), src.data(), int(src.size()));
+        for (size_t i = 0; i < plain.size(); ++i)
+            ASSERT_EQ(plain[i], wide[i])
+                << "level " << int(level) << " alpha " << i / 256 << " d " << i % 256;
+    }
+}
+
 // Bilinear weights 0..255 across and a varying weight down, for all pairs of
 // channel values p and many q: the wide loops round as the plain one does.
 TEST(SimdLevels, BilinearAgreesForEveryWeightAndChannelPair) {
