@@ -1,0 +1,11 @@
+# `vexa server` prints its help and refuses bad options with a one-line message.
+execute_process(COMMAND ${VEXA} server --help RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "--port")
+  message(FATAL_ERROR "vexa server --help: ${rc} ${out} ${err}")
+endif()
+foreach(bad "--port;abc" "--port;70000" "--port" "--bogus")
+  execute_process(COMMAND ${VEXA} server ${bad} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(rc EQUAL 0 OR NOT err MATCHES "vexa server:")
+    message(FATAL_ERROR "vexa server ${bad} should fail: ${rc} ${err}")
+  endif()
+endforeach()
