@@ -11,10 +11,12 @@
 
 namespace {
 // Rows stand this far apart on the panel, the first one under the diamond count.
-constexpr float kRowStep = 58;
-constexpr float kFirstRowY = 132;
-constexpr float kRowScaleY = 0.85f;
-constexpr float kPanelTop = 186;
+constexpr float kRowStep = 56;
+constexpr float kFirstRowY = 112;
+constexpr float kRowScaleY = 0.8f;
+constexpr float kDiamondsY = 150;  // under the title ribbon
+// The panel's picture is as wide as the design screen; a margin keeps the edge in view.
+constexpr float kPanelScale = 0.92f;
 }  // namespace
 
 ShopBase::~ShopBase() {
@@ -39,18 +41,23 @@ bool ShopBase::initShop(const std::string& prefix) {
     vx::ColorLayer* dark = vx::ColorLayer::create({0, 0, 0, 160});
     dark->setScale(10);
     addChild(dark, -1);
-    setPanelPicture(prefix + "back.png");
+    // The panel's own scale belongs to the pop-in; the shop's size sits on the body and the menu.
+    vx::Node* panel = vx::Node::create();
+    panel->setScale(kPanelScale);
+    getPanel()->addChild(panel, 0);
+    body_ = panel;
+    getMenu()->setScale(kPanelScale);
+    if (vx::Sprite* back = EndDialog::sprite(prefix + "back.png")) panel->addChild(back, -1);
 
-    vx::Node* panel = getPanel();
     if (vx::Sprite* gem = EndDialog::sprite(prefix + "diamonds1.png")) {
         gem->setScale(0.3f);
-        gem->setPosition(-30, kPanelTop - 16);
+        gem->setPosition(-22, kDiamondsY);
         panel->addChild(gem, 1);
     }
     diamondLabel_ = EndDialog::label("0", "buyprices.fnt");
     diamondLabel_->setAnchorPoint({0, 0.5f});
     diamondLabel_->setScale(0.6f);
-    diamondLabel_->setPosition(-14, kPanelTop - 16);
+    diamondLabel_->setPosition(-8, kDiamondsY);
     diamondLabel_->setName("shopDiamonds");
     panel->addChild(diamondLabel_, 1);
     refreshDiamondLabel();
@@ -62,12 +69,12 @@ bool ShopBase::initShop(const std::string& prefix) {
         close->setName("shopClose");
         getMenu()->addChild(close);
     }
-    GameUtil::runLayerScaleAction(panel);
+    GameUtil::runLayerScaleAction(getPanel());
     return true;
 }
 
 void ShopBase::addRows(const std::vector<Row>& rows) {
-    vx::Node* panel = getPanel();
+    vx::Node* panel = body_;
     float y = kFirstRowY;
     for (const Row& row : rows) {
         if (vx::Sprite* back = EndDialog::sprite(prefix_ + "item.png")) {

@@ -69,7 +69,8 @@ class ShopBase : public EndDialog, public GlobalMessageDelegate {
     Callback closeCB_, buyHeartCB_, buyCoinCB_, buyDiamondCB_, buyGiftCB_, buyDiscountCB_;
 
   private:
-    vx::Node* diamondLabel_ = nullptr;  // child of the panel
+    vx::Node* body_ = nullptr;                     // the panel's pictures; child of the panel
+    vx::Node* diamondLabel_ = nullptr;             // child of the body
     std::vector<vx::MenuItemSprite*> rowButtons_;  // children of the menu
     bool closing_ = false;
 };

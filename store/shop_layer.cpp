@@ -31,8 +31,8 @@ bool ShopLayer::init(int shopType) {
     if (!initShop("shop_")) return false;
     shopType_ = shopType;
     auto paid = [this](int offer, const char* icon, const char* amount, const char* caption) {
-        return Row{icon,  amount, caption, std::to_string(kOffers[offer].price), false, "shop_buy.png",
-                   "shop_buy1.png", [this, offer] { buyOfferCB(offer); }};
+        return Row{icon,  amount,         caption,         std::to_string(kOffers[offer].price),
+                   false, "shop_buy.png", "shop_buy1.png", [this, offer] { buyOfferCB(offer); }};
     };
     addRows({
         paid(kHearts5, "shop_hearts.png", "+5", "hearts"),
@@ -62,7 +62,8 @@ void ShopLayer::freeHeartCB(vx::Ref*) {
     int left = settings.getInt(kFreeHeartsLeftKey, 21);
     int wait = settings.getInt(kFreeHeartsTimeKey, 0);
     if (left <= 0 || wait > 0) {
-        showMessage(left <= 0 ? "No more free hearts today!" : "Free hearts are on their way, come back later!");
+        showMessage(left <= 0 ? "No more free hearts today!"
+                              : "Free hearts are on their way, come back later!");
         return;
     }
     if (!HostBridge::callVoid("open360Ad", "(II)V", {kFreeHeartsType, kFreeHeartsCount})) {

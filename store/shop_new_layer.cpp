@@ -28,14 +28,25 @@ bool ShopNewLayer::init(int shopNewType, const std::string& response) {
 
     std::vector<Row> packs;
     for (int i = 0; i < 4; ++i)
-        packs.push_back(Row{kPackIcons[i], "+" + std::to_string(HostCallbacks::diamondsForPayType(kPackPayTypes[i])),
+        packs.push_back(Row{kPackIcons[i],
+                            "+" + std::to_string(HostCallbacks::diamondsForPayType(kPackPayTypes[i])),
                             "diamonds", kPackPrices[i], true, "shop_new_buy.png", "shop_new_buy1.png",
                             [this, i] { buyPackCB(i); }});
-    Row gift{"shop_new_gift.png", "+" + std::to_string(kGiftCoins),
-             "gift: coins and one of each booster", std::to_string(kGiftPrice), false, "shop_new_buy.png",
-             "shop_new_buy1.png", [this] { buyGiftCB(nullptr); }};
-    Row discount{"shop_new_discount.png", "+" + std::to_string(kDiscountCoins), "coins at half price",
-                 std::to_string(kDiscountPrice), false, "shop_new_buy.png", "shop_new_buy1.png",
+    Row gift{"shop_new_gift.png",
+             "+" + std::to_string(kGiftCoins),
+             "gift: coins + 4 boosters",
+             std::to_string(kGiftPrice),
+             false,
+             "shop_new_buy.png",
+             "shop_new_buy1.png",
+             [this] { buyGiftCB(nullptr); }};
+    Row discount{"shop_new_discount.png",
+                 "+" + std::to_string(kDiscountCoins),
+                 "coins at half price",
+                 std::to_string(kDiscountPrice),
+                 false,
+                 "shop_new_buy.png",
+                 "shop_new_buy1.png",
                  [this] { buyDiscountCB(nullptr); }};
 
     std::vector<Row> rows;

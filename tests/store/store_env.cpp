@@ -28,7 +28,8 @@
 
 void StoreEnv::SetUp() {
     assets = std::string(VEXA_BINARY_DIR) + "/assets";
-    if (!vx::Files::fileExists(assets + "/iphone-hd/shop/shop.plist")) GTEST_SKIP() << "this build has no asset tree";
+    if (!vx::Files::fileExists(assets + "/iphone-hd/shop/shop.plist"))
+        GTEST_SKIP() << "this build has no asset tree";
     vx::Clock::set(kNow);
     auto& director = vx::Director::instance();
     director.reset();
