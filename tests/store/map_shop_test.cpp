@@ -94,3 +94,28 @@ TEST_F(StoreEnv, MapCoinButtonOpensTheCoinPage) {
     EXPECT_EQ(vx::HeadlessDriver::text(map->getCoinLabel()), std::to_string(ShopNewLayer::kDiscountCoins));
     EXPECT_EQ(vx::HeadlessDriver::text(map->getDiamondLabel()), "30");
 }
+
+TEST_F(StoreEnv, FreeHeartsVideoFromTheMapsShopEndsInTheMapsReward) {
+    HeartSystemUtil::getInstance()->setCurHearts(6);
+    SmallLevelLayer* map = openMap();
+    ASSERT_NE(map, nullptr);
+    tapNode(map->getTopMenu()->getChildByName("hearts"));
+    driver.seconds(0.5);
+    auto* shop = dynamic_cast<ShopLayer*>(map->getOpenShop());
+    ASSERT_NE(shop, nullptr);
+    tapNode(shop->getRowButton(ShopLayer::kFreeHearts));
+    EXPECT_EQ(map->getVideoRewardLayer(), nullptr);
+    // The stand-in video plays, then the map shows what it brought, over the shop.
+    driver.seconds(3.5);
+    vx::Node* reward = map->getVideoRewardLayer();
+    ASSERT_NE(reward, nullptr);
+    shot("heart_shop_video_reward");
+    vx::Node* take = nullptr;
+    for (vx::Node* c : reward->getChildren())
+        if (auto* menu = dynamic_cast<vx::Menu*>(c)) take = menu->getChildByName("takeReward");
+    ASSERT_NE(take, nullptr);
+    tapNode(take);
+    driver.frames(2);
+    EXPECT_EQ(HeartSystemUtil::getInstance()->getCurHearts(), 8);
+    EXPECT_EQ(map->getOpenShop(), shop);
+}
