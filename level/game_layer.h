@@ -95,6 +95,11 @@ class GameLayer : public vx::Layer, public LevelDelegate, public AAObjectDelegat
     virtual void setGuideArray(const Json::Value& steps) { guideArray_ = steps; }
     int getGuideIndex() const override { return guideIndex_; }
     void setGuideIndex(int index) override { guideIndex_ = index; }
+    // The board's questions to the tutorial step in progress (game_layer_start.cpp, guide_level.h).
+    void guideChangeOver() override;
+    int getGuideType() const override;
+    bool isCanGuideTouchBegin(const vx::Vec2& point) const override;
+    void removeGuideLayerAndHand() override;
     virtual int getBossHitCount() const { return bossHitCount_; }
     virtual void setBossHitCount(int v) { bossHitCount_ = v; }
     virtual vx::TouchListener* getTouchListener() const { return touchListener_.get(); }

@@ -34,6 +34,9 @@ void LevelTest::SetUp() {
     files.setWritableDir(dataDir);
     files.setSearchPaths(WinResolutionUtil::searchPathList(dataDir));
     vx::Settings::instance().reload();
+    // These tests play levels 1, 2, 5, 6 and 8 as after their tutorials (tests/guide plays those).
+    for (int level : {1, 2, 5, 6, 8})
+        vx::Settings::instance().setBool("levelGuideOverB1S" + std::to_string(level), true);
     GameData::destroyInstance();
     HeartSystemUtil::destroyInstance();
     GameData::getInstance();
