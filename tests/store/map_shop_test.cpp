@@ -6,6 +6,8 @@
 #include "level/end_tip_layer.h"
 #include "progress/game_data.h"
 #include "progress/heart_system_util.h"
+#include "screens/enter_game_layer.h"
+#include "screens/enter_game_layer_dialogs.h"
 #include "screens/small_level_layer.h"
 #include "store/shop_layer.h"
 #include "store/shop_new_layer.h"
@@ -118,4 +120,37 @@ TEST_F(StoreEnv, FreeHeartsVideoFromTheMapsShopEndsInTheMapsReward) {
     driver.frames(2);
     EXPECT_EQ(HeartSystemUtil::getInstance()->getCurHearts(), 8);
     EXPECT_EQ(map->getOpenShop(), shop);
+}
+
+TEST_F(StoreEnv, NoHeartsNoticeOfTheLevelDialogBuysHeartsInTheHeartShop) {
+    GameData::getInstance()->setDiamondCount(12);
+    SmallLevelLayer* map = openMap();
+    ASSERT_NE(map, nullptr);
+    for (int i = 0; i < 400 && !map->isTouchEnabled(); ++i) driver.frames(1);
+    HeartSystemUtil::getInstance()->setCurHearts(1);
+    tapNode(map->getLevelButton(1));
+    driver.seconds(0.5);
+    EnterGameLayer* dialog = nullptr;
+    for (vx::Node* c : map->getChildren())
+        if (auto* d = dynamic_cast<EnterGameLayer*>(c)) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    tapNode(dialog->getMenu()->getChildByName("start"));
+    driver.seconds(0.5);
+    NoHeartLayer* none = dialog->getNoHeartLayer();
+    ASSERT_NE(none, nullptr);
+    ASSERT_TRUE(none->isVisible());
+    tapNode(none->getMenu()->getChildByName("noHeartsBuy"));
+    driver.seconds(0.5);
+    ShopLayer* shop = nullptr;
+    for (vx::Node* c : none->getChildren())
+        if (auto* s = dynamic_cast<ShopLayer*>(c)) shop = s;
+    ASSERT_NE(shop, nullptr);
+    shot("heart_shop_from_level_dialog");
+
+    tapNode(shop->getRowButton(ShopLayer::kHearts5));
+    driver.frames(2);
+    EXPECT_EQ(HeartSystemUtil::getInstance()->getCurHearts(), 6);
+    EXPECT_EQ(GameData::getInstance()->getDiamondCount(), 2);
+    EXPECT_EQ(shop->getParent(), nullptr);
+    EXPECT_TRUE(none->getMenu()->isEnabled());
 }
