@@ -16,6 +16,7 @@
 #include "screens/level_screens.h"
 #include "screens/map_screens.h"
 #include "screens/menu_screens.h"
+#include "store/store_screens.h"
 #include "app/win_resolution_util.h"
 #include "engine/base/log.h"
 #include "engine/platform/frame.h"
@@ -230,6 +231,7 @@ int gameMain(const char* argv0, const std::vector<std::string>& args) {
     registerMenuScreens();
     registerMapScreens();
     registerLevelScreens();
+    registerShops();
     bool demo = o.demo;
     if (demo) {
         Navigation::registerScene("mainMenu", [] {

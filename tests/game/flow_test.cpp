@@ -22,6 +22,7 @@
 #include "screens/level_screens.h"
 #include "screens/map_screens.h"
 #include "screens/menu_screens.h"
+#include "store/store_screens.h"
 #include "support/paths.h"
 
 namespace {
@@ -44,6 +45,7 @@ TEST(GameFlow, MenuToMapToDialogToALevelWithItsBirds) {
     registerMenuScreens();
     registerMapScreens();
     registerLevelScreens();
+    registerShops();
     {
         GameApp app;
         app.setHasView(true);
