@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/runtime/settings.h"
 #include "progress/heart_system_util.h"
+#include "progress/json_read.h"
 
 namespace {
 HttpGameData* s_instance = nullptr;
@@ -40,8 +41,7 @@ void HttpGameData::loadRecords() {
     std::string text = vx::Settings::instance().getString(kConfirmKey);
     if (text.empty()) return;
     Json::Value list;
-    Json::Reader reader;
-    if (!reader.parse(text, list) || !list.isArray()) {
+    if (!JsonRead::parse(text, list) || !list.isArray()) {
         vx::log("server: the waiting item records are unreadable and were dropped");
         return;
     }

@@ -1,13 +1,12 @@
 #include "net/http_util.h"
 
-#include <memory>
-
 #include "engine/base/log.h"
 #include "engine/runtime/http.h"
 #include "engine/runtime/main_queue.h"
 #include "net/http_loading.h"
 #include "progress/crypto_utility.h"
 #include "progress/game_data.h"
+#include "progress/json_read.h"
 #include "vexa_config.h"
 
 namespace {
@@ -21,7 +20,8 @@ bool isUsableUserId(const Json::Value& v) {
     const std::string& s = v.asString();
     if (s.empty() || s.size() > 64) return false;
     for (char c : s)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-'))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+              c == '-'))
             return false;
     return true;
 }
@@ -30,23 +30,34 @@ bool isUsableUserId(const Json::Value& v) {
 
 std::string HttpResult::message() const {
     switch (error) {
-        case Error::None: return "";
+        case Error::None:
+            return "";
         case Error::Status:
-        case Error::BadAnswer: return "服务器繁忙,请稍后再试!";
-        default: return "网络无法连接,请重试!";
+        case Error::BadAnswer:
+            return "服务器繁忙,请稍后再试!";
+        default:
+            return "网络无法连接,请重试!";
     }
 }
 
 const char* HttpResult::errorName() const {
     switch (error) {
-        case Error::None: return "ok";
-        case Error::Connect: return "no connection";
-        case Error::Timeout: return "timed out";
-        case Error::Status: return "refused";
-        case Error::BadAnswer: return "unreadable answer";
-        case Error::Cancelled: return "cancelled";
-        case Error::NoUser: return "no user id";
-        case Error::BadRequest: return "bad request";
+        case Error::None:
+            return "ok";
+        case Error::Connect:
+            return "no connection";
+        case Error::Timeout:
+            return "timed out";
+        case Error::Status:
+            return "refused";
+        case Error::BadAnswer:
+            return "unreadable answer";
+        case Error::Cancelled:
+            return "cancelled";
+        case Error::NoUser:
+            return "no user id";
+        case Error::BadRequest:
+            return "bad request";
     }
     return "?";
 }
@@ -78,13 +89,8 @@ bool HttpUtil::decodeAnswer(const std::string& body, Json::Value& out) {
     std::string plain;
     if (!CryptoUtility::decode(body, CryptoUtility::gameKey(), 0, plain)) return false;
     Json::Value parsed;
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    builder["stackLimit"] = 100;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    if (!reader->parse(plain.data(), plain.data() + plain.size(), &parsed, &errors)) return false;
-    if (!parsed.isObject()) return false;
+    // Deep nesting reads as invalid instead of throwing.
+    if (!JsonRead::parse(plain, parsed) || !parsed.isObject()) return false;
     out = std::move(parsed);
     return true;
 }
@@ -163,14 +169,15 @@ void HttpUtil::send(const std::string& endpoint, const Json::Value& fields, Call
     }
     ++running_;
     vx::RefPtr<HttpUtil> self(this);
-    vx::HttpClient::instance().send(std::move(request), [self, endpoint, done = std::move(done),
-                                                         cover](const vx::HttpResponse& r) {
-        --self->running_;
-        if (cover) HttpLoading::hide();
-        HttpResult result = readResponse(r);
-        if (!result.ok()) vx::log("server: %s %s (status %ld)", endpoint.c_str(), result.errorName(), r.status);
-        if (done) done(result);
-    });
+    vx::HttpClient::instance().send(
+        std::move(request), [self, endpoint, done = std::move(done), cover](const vx::HttpResponse& r) {
+            --self->running_;
+            if (cover) HttpLoading::hide();
+            HttpResult result = readResponse(r);
+            if (!result.ok())
+                vx::log("server: %s %s (status %ld)", endpoint.c_str(), result.errorName(), r.status);
+            if (done) done(result);
+        });
 }
 
 void HttpUtil::login(Callback done) {
@@ -178,8 +185,9 @@ void HttpUtil::login(Callback done) {
     if (loggingIn_) return;
     loggingIn_ = true;
     vx::RefPtr<HttpUtil> self(this);
-    send(kLoginEndpoint, Json::Value(Json::objectValue),
-         [self](const HttpResult& r) { self->loginAnswered(r); }, false);
+    send(
+        kLoginEndpoint, Json::Value(Json::objectValue),
+        [self](const HttpResult& r) { self->loginAnswered(r); }, false);
 }
 
 void HttpUtil::loginAnswered(const HttpResult& answer) {

@@ -28,7 +28,7 @@ struct HttpResult {
         BadRequest,  // the request itself was not a JSON object
     };
     Error error = Error::BadAnswer;
-    long status = 0;  // HTTP status, 0 when no answer came
+    long status = 0;   // HTTP status, 0 when no answer came
     Json::Value body;  // the decoded answer (an object) when well-formed, null otherwise
 
     bool ok() const { return error == Error::None; }

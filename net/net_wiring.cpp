@@ -39,13 +39,14 @@ void installNetwork() {
     EndServer::setTransport(
         [](const std::string& endpoint, const Json::Value& body, bool /*encrypted*/, EndServer::Done done) {
             // Every body travels encoded, so the plain and encrypted requests go the same way.
-            HttpUtil::getInstance()->httpCommonRequest(endpoint, body, [done = std::move(done)](
-                                                                           const HttpResult& r) {
-                if (done) done(toAnswer(r));
-            });
+            HttpUtil::getInstance()->httpCommonRequest(endpoint, body,
+                                                       [done = std::move(done)](const HttpResult& r) {
+                                                           if (done) done(toAnswer(r));
+                                                       });
         });
-    EndServer::setConfirmSink(
-        [](int item, int kind, int count) { HttpGameData::getInstance()->httpGameDataConfirm(item, kind, count); });
+    EndServer::setConfirmSink([](int item, int kind, int count) {
+        HttpGameData::getInstance()->httpGameDataConfirm(item, kind, count);
+    });
     vx::Director::instance().getScheduler().schedule(
         &s_timerKey, kUploadTimer, [](float) { NetWiring::flushRecords(); }, NetWiring::kUploadInterval);
 }

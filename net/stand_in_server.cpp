@@ -7,6 +7,7 @@
 
 #include "net/http_util.h"
 #include "progress/crypto_utility.h"
+#include "progress/json_read.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ Json::Value StandInServer::state() const {
 
 int StandInServer::priceOf(int itemType) {
     switch (itemType) {
-        case 10: return 30;  // a three-star result
+        case 10:
+            return 30;  // a three-star result
         case 1:
         case 2:
         case 3:
@@ -56,8 +58,10 @@ int StandInServer::priceOf(int itemType) {
         case 6:
         case 7:
         case 8:
-        case 9: return 33;  // tools and boosters
-        default: return 0;
+        case 9:
+            return 33;  // tools and boosters
+        default:
+            return 0;
     }
 }
 
@@ -72,8 +76,7 @@ void StandInServer::load() {
     std::stringstream ss;
     ss << in.rdbuf();
     Json::Value saved;
-    Json::Reader reader;
-    if (reader.parse(ss.str(), saved) && saved.isObject() && saved["next_user"].isInt() &&
+    if (JsonRead::parse(ss.str(), saved) && saved.isObject() && saved["next_user"].isInt() &&
         saved["users"].isObject() && saved["devices"].isObject())
         state_ = saved;
 }

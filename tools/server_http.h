@@ -15,11 +15,12 @@ inline void bindStandInServer(httplib::Server& http, StandInServer& server, cons
     http.set_read_timeout(5, 0);
     http.set_write_timeout(5, 0);
     // Only plain endpoint names: nothing in the path reaches the file system.
-    http.Post(prefix + "([A-Za-z0-9_]+\\.php)", [&server](const httplib::Request& req, httplib::Response& res) {
-        StandInServer::Reply reply = server.handle(req.matches[1].str(), req.body);
-        res.status = reply.status;
-        res.set_content(reply.body, "text/plain");
-    });
+    http.Post(prefix + "([A-Za-z0-9_]+\\.php)",
+              [&server](const httplib::Request& req, httplib::Response& res) {
+                  StandInServer::Reply reply = server.handle(req.matches[1].str(), req.body);
+                  res.status = reply.status;
+                  res.set_content(reply.body, "text/plain");
+              });
 }
 
 }  // namespace vexa

@@ -40,7 +40,8 @@ void defaultsFromUrl(int& port, std::string& prefix) {
 }
 
 bool parsePort(const std::string& text, int& port) {
-    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
     port = std::stoi(text);
     return port <= 65535;
 }
@@ -83,7 +84,8 @@ int serverMain(const vexa::ToolArgs& args) {
     StandInServer game(dataDir);
     httplib::Server http;
     vexa::bindStandInServer(http, game, prefix);
-    int bound = port == 0 ? http.bind_to_any_port("127.0.0.1") : (http.bind_to_port("127.0.0.1", port) ? port : -1);
+    int bound =
+        port == 0 ? http.bind_to_any_port("127.0.0.1") : (http.bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) return vexa::toolFail("server", "cannot listen on 127.0.0.1:" + std::to_string(port));
     std::printf("listening on 127.0.0.1:%d%s\n", bound, prefix.c_str());
     std::fflush(stdout);

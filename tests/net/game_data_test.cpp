@@ -1,6 +1,8 @@
 // The game's calls wired in: the three-star purchase of the end dialogs at
 // the server's price, records of tools and hearts kept until the server takes
 // them, and the answer readers.
+#include "progress/game_data.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/runtime/director.h"
@@ -13,7 +15,6 @@
 #include "net/net_wiring.h"
 #include "net_env.h"
 #include "progress/crypto_utility.h"
-#include "progress/game_data.h"
 #include "progress/heart_system_util.h"
 
 namespace nt {
@@ -146,8 +147,8 @@ TEST_F(Wired, ToolAndHeartRecordsWaitOfflineAndGoWhenTheServerAnswers) {
     ASSERT_TRUE(pump([&] { return HttpGameData::getInstance()->getPendingRecords().empty(); }));
     EXPECT_EQ(server.game()->state()["users"]["u1"]["records"].asInt(), 2);
     Json::Value sent;
-    Json::Reader().parse(CryptoUtility::decodeData(server.lastBody("item_confirm.php"), CryptoUtility::gameKey()),
-                         sent);
+    Json::Reader().parse(
+        CryptoUtility::decodeData(server.lastBody("item_confirm.php"), CryptoUtility::gameKey()), sent);
     EXPECT_EQ(sent["records"][1]["item_type"].asInt(), 12);
     EXPECT_EQ(sent["records"][1]["count"].asInt(), 3);
     vx::Settings::instance().reload();
@@ -167,7 +168,7 @@ TEST(NetReaders, AnswerFieldsOfTheWrongTypeReadAsAbsent) {
         bool found;
         int value;
     };
-    const Case cases[] = {{"price", true, 30}, {"text", true, 42}, {"float", false, 0}, {"big", false, 0},
+    const Case cases[] = {{"price", true, 30}, {"text", true, 42}, {"float", false, 0},  {"big", false, 0},
                           {"list", false, 0},  {"word", false, 0}, {"missing", false, 0}};
     for (const Case& c : cases) {
         int out = -1;
@@ -179,8 +180,10 @@ TEST(NetReaders, AnswerFieldsOfTheWrongTypeReadAsAbsent) {
     int out = 0;
     EXPECT_FALSE(HttpGameData::parseCommonIntData(Json::Value("price"), "price", out));
     EXPECT_TRUE(HttpGameData::decodeRequestData("not hex at all").isNull());
-    EXPECT_TRUE(HttpGameData::decodeRequestData(CryptoUtility::encodeData("17", CryptoUtility::gameKey())).isNull());
-    EXPECT_EQ(HttpGameData::decodeRequestData(CryptoUtility::encodeData("{\"a\":1}", CryptoUtility::gameKey()))["a"],
+    EXPECT_TRUE(
+        HttpGameData::decodeRequestData(CryptoUtility::encodeData("17", CryptoUtility::gameKey())).isNull());
+    EXPECT_EQ(HttpGameData::decodeRequestData(
+                  CryptoUtility::encodeData("{\"a\":1}", CryptoUtility::gameKey()))["a"],
               1);
 }
 

@@ -1,11 +1,14 @@
 // Requests end to end against the stand-in server: login first, the encoded
 // envelope, decoded answers, and every way a request can fail.
+#include "net/http_util.h"
+
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "engine/runtime/director.h"
 #include "engine/runtime/files.h"
 #include "net/http_loading.h"
-#include "net/http_util.h"
 #include "net_env.h"
 #include "progress/crypto_utility.h"
 #include "progress/game_data.h"
@@ -61,26 +64,31 @@ TEST_F(NetTest, ARequestWithoutAUserIdLogsInFirstThenCarriesTheEnvelope) {
 TEST_F(NetTest, RequestsMadeDuringTheLoginWaitForItAndShareIt) {
     LocalServer server("");
     pointAt(server.baseUrl());
-    auto results = std::make_shared<std::vector<HttpResult>>();
+    // Answers come in the order they complete: kept by item.
+    auto results = std::make_shared<std::map<int, HttpResult>>();
     for (int type : {10, 5, 99}) {
         Json::Value f;
         f["item_type"] = type;
-        HttpUtil::getInstance()->httpCommonRequest("item_game.php", f,
-                                                   [results](const HttpResult& r) { results->push_back(r); });
+        HttpUtil::getInstance()->httpCommonRequest(
+            "item_game.php", f, [results, type](const HttpResult& r) { (*results)[type] = r; });
     }
     EXPECT_TRUE(HttpUtil::getInstance()->isLoggingIn());
     ASSERT_TRUE(pump([&] { return results->size() == 3; }));
     EXPECT_EQ(server.game()->state()["next_user"].asInt(), 2) << "one login for all three";
-    EXPECT_TRUE((*results)[0].ok());
-    EXPECT_TRUE((*results)[1].ok());
+    EXPECT_TRUE((*results)[10].ok());
+    EXPECT_EQ((*results)[10].body["price"].asInt(), 30);
+    EXPECT_TRUE((*results)[5].ok());
+    EXPECT_EQ((*results)[5].body["item_type"].asInt(), 5);
     // An unknown item is refused; the refusal's own body is still read.
-    EXPECT_EQ((*results)[2].error, Error::Status);
-    EXPECT_EQ((*results)[2].status, 404);
-    EXPECT_EQ((*results)[2].body["error"].asString(), "unknown item");
+    EXPECT_EQ((*results)[99].error, Error::Status);
+    EXPECT_EQ((*results)[99].status, 404);
+    EXPECT_EQ((*results)[99].body["error"].asString(), "unknown item");
 }
 
 TEST_F(NetTest, FailuresGiveTheErrorResultAndAMessage) {
     std::string hexArray = CryptoUtility::encodeData("[1,2,3]", CryptoUtility::gameKey());
+    std::string deep =
+        CryptoUtility::encodeData("{\"a\":" + std::string(5000, '['), CryptoUtility::gameKey());
     std::string otherKey = CryptoUtility::encodeData("{\"user_id\":\"x\"}", "another key 16by");
     struct Case {
         const char* label;
@@ -93,6 +101,7 @@ TEST_F(NetTest, FailuresGiveTheErrorResultAndAMessage) {
         {"empty body", 200, "", Error::BadAnswer},
         {"encoded array", 200, hexArray, Error::BadAnswer},
         {"other key", 200, otherKey, Error::BadAnswer},
+        {"deep nesting", 200, deep, Error::BadAnswer},
         {"server error", 500, "oops", Error::Status},
     };
     GameData::getInstance()->setUserId("u7");  // no login in the way
@@ -149,8 +158,8 @@ TEST_F(NetTest, TheWaitingIndicatorCoversTheScreenWhileARequestRuns) {
     server.game()->handle("login.php", HttpUtil::encodeRequest(Json::Value(Json::objectValue)));
     server.hold();
     auto calls = std::make_shared<int>(0);
-    HttpUtil::getInstance()->httpCommonRequest("shop_diamond.php", Json::Value(),
-                                               [calls](const HttpResult&) { ++*calls; }, true);
+    HttpUtil::getInstance()->httpCommonRequest(
+        "shop_diamond.php", Json::Value(), [calls](const HttpResult&) { ++*calls; }, true);
     vx::Scene* scene = vx::Director::instance().getRunningScene();
     ASSERT_TRUE(server.waitForArrivals(1));
     for (int i = 0; i < 10; ++i) vx::Director::instance().step(1.0f / 60);
@@ -167,8 +176,8 @@ TEST_F(NetTest, TheWaitingIndicatorCoversTheScreenWhileARequestRuns) {
 
     // A request that fails takes it away as well.
     pointAt("http://127.0.0.1:" + std::to_string(closedPort()) + "/vexa/");
-    HttpUtil::getInstance()->httpCommonRequest("shop_diamond.php", Json::Value(),
-                                               [calls](const HttpResult&) { ++*calls; }, true);
+    HttpUtil::getInstance()->httpCommonRequest(
+        "shop_diamond.php", Json::Value(), [calls](const HttpResult&) { ++*calls; }, true);
     EXPECT_TRUE(HttpLoading::isShowing());
     ASSERT_TRUE(pump([&] { return *calls == 2; }));
     EXPECT_FALSE(HttpLoading::isShowing());
