@@ -3,6 +3,8 @@
 // comes after the swap's clear, and the tutorial is seen once.
 #include "engine/runtime/settings.h"
 #include "guide_env.h"
+#include "level/items_level.h"
+#include "progress/game_data.h"
 
 namespace gt {
 namespace {
@@ -95,6 +97,68 @@ TEST_F(LevelGuideTest, LevelOneTeachesTheSwapOnceAndThenPlayStarts) {
     driver.drag(at(other.a.x, other.a.y), at(other.b.x, other.b.y), 3);
     driver.frames(2);
     EXPECT_EQ(map()->getLine(), 14);
+}
+
+}  // namespace
+}  // namespace gt
+
+namespace gt {
+namespace {
+
+class LevelGuideEdges : public GuideEnv {};
+
+TEST_F(LevelGuideEdges, AStepTheBoardCannotPlayIsSkippedAndPlayStarts) {
+    // Level 4 has no tutorial of its own; give it a swap that makes no line.
+    ASSERT_TRUE(open(4));
+    Json::Value steps(Json::arrayValue);
+    Json::Value swap;
+    swap["type"] = 2;
+    swap["isNeedButton"] = false;
+    swap["dialog"] = "stuck?";
+    swap["role"] = 1;
+    swap["index"] = -1;
+    swap["node"] = Json::Value(Json::arrayValue);
+    for (int c : {0, 1}) {
+        Json::Value cell(Json::arrayValue);
+        cell.append(0);
+        cell.append(c * 6);  // not neighbours
+        swap["node"].append(cell);
+    }
+    steps.append(swap);
+    layer->setGuideArray(steps);
+    waitForGuide();
+    EXPECT_EQ(guide(), nullptr);
+    EXPECT_EQ(layer->getGuideType(), 0);
+    EXPECT_TRUE(layer->getPauseMenu()->isEnabled());
+    EXPECT_TRUE(board()->getTouchListener()->isEnabled());
+}
+
+TEST_F(LevelGuideEdges, ToolStepsLeadFromTheButtonToTheOneCell) {
+    ASSERT_TRUE(open(6));
+    LevelGuide* g = waitForGuide();
+    ASSERT_NE(g, nullptr);
+    tapCentre(g->getDialog()->buttonRect());
+    driver.frames(2);
+    ASSERT_EQ(g->getGuide()->getType(), NewGuide::kToolButton);
+    EXPECT_GE(GameData::getInstance()->getDiamondItemCount(1), 1) << "the first hammer is a gift";
+    // The board is held: a touch on a bird reaches nothing.
+    driver.tap(at(3, 4));
+    driver.frames(2);
+    EXPECT_EQ(layer->getDiamondItemUseingType(), 0);
+    vx::Node* hammer = LevelItems::of(layer)->getItemButton(1);
+    driver.tap(hammer->getParent()->convertToWorldSpace(hammer->getPosition()));
+    driver.frames(2);
+    EXPECT_EQ(layer->getDiamondItemUseingType(), 1);
+    ASSERT_EQ(g->getGuide()->getType(), NewGuide::kToolTarget);
+    // Only the step's cell takes the hammer.
+    int before = GameData::getInstance()->getDiamondItemCount(1);
+    driver.tap(at(1, 1));
+    driver.frames(2);
+    EXPECT_EQ(layer->getDiamondItemUseingType(), 1);
+    driver.tap(at(3, 4));
+    ASSERT_TRUE(waitFor([this] { return guide() == nullptr; }, 10));
+    EXPECT_EQ(GameData::getInstance()->getDiamondItemCount(1), before - 1);
+    EXPECT_TRUE(layer->getPauseMenu()->isEnabled());
 }
 
 }  // namespace
