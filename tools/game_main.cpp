@@ -16,6 +16,7 @@
 #include "screens/level_screens.h"
 #include "screens/map_screens.h"
 #include "screens/menu_screens.h"
+#include "screens/net_wiring.h"
 #include "store/store_screens.h"
 #include "app/win_resolution_util.h"
 #include "engine/base/log.h"
@@ -232,6 +233,7 @@ int gameMain(const char* argv0, const std::vector<std::string>& args) {
     registerMapScreens();
     registerLevelScreens();
     registerShops();
+    installNetwork();
     bool demo = o.demo;
     if (demo) {
         Navigation::registerScene("mainMenu", [] {

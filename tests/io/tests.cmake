@@ -2,7 +2,6 @@
 # Debian, with its own defines); the audio tests also try the SDL backend
 # when it is built.
 if(TARGET test_io)
-  pkg_check_modules(CPPHTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
   target_link_libraries(test_io PRIVATE PkgConfig::CPPHTTPLIB)
   if(TARGET vexa_engine_sdl)
     target_link_libraries(test_io PRIVATE vexa_engine_sdl)

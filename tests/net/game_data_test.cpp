@@ -12,7 +12,7 @@
 #include "level/end_tip_layer.h"
 #include "level/items_host.h"
 #include "net/http_game_data.h"
-#include "net/net_wiring.h"
+#include "screens/net_wiring.h"
 #include "net_env.h"
 #include "progress/crypto_utility.h"
 #include "progress/heart_system_util.h"

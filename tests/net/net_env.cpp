@@ -16,7 +16,7 @@
 #include "engine/scene/scene.h"
 #include "net/http_game_data.h"
 #include "net/http_loading.h"
-#include "net/net_wiring.h"
+#include "screens/net_wiring.h"
 #include "progress/game_data.h"
 #include "progress/heart_system_util.h"
 #include "support/paths.h"

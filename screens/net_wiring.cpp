@@ -1,4 +1,4 @@
-#include "net/net_wiring.h"
+#include "screens/net_wiring.h"
 
 #include "engine/runtime/director.h"
 #include "engine/runtime/scheduler.h"
