@@ -153,14 +153,14 @@ World& world() {
 }
 
 // Prints warnings, fails on the rest, and keeps the list in the build folder.
-void report(const std::string& title, const std::vector<Problem>& problems) {
+void report(const std::string& title, const std::vector<Problem>& problems, const std::string& hint = "") {
     std::string failing, warning;
     for (const Problem& p : problems) (p.pending ? warning : failing) += "  " + p.what + "\n";
     if (!warning.empty())
         std::printf("[ warning ] %s, not yet built (assets/asset-registry.txt):\n%s", title.c_str(),
                     warning.c_str());
     std::ofstream(std::string(VEXA_BINARY_DIR) + "/assets-check-" + title + ".txt") << failing << warning;
-    EXPECT_TRUE(failing.empty()) << title << ":\n" << failing;
+    EXPECT_TRUE(failing.empty()) << title << ":\n" << failing << hint;
 }
 
 class AssetCheckTest : public testing::Test {
@@ -307,7 +307,9 @@ TEST_F(AssetCheckTest, FramesAreInSheetsTheirScreensLoad) {
         }
     }
     w.check->takeLog();
-    report("screens", problems);
+    report(
+        "screens", problems,
+        "(a source file shown on another screen than its folder's gets a \"code\" line in the registry)\n");
     EXPECT_GT(checked, 100);
 }
 
