@@ -6,6 +6,17 @@
 
 namespace vx {
 
+double CompositeAction::step(double dt) {
+    if (done_) return dt;
+    advance(dt);
+    return done_ ? std::max(0.0, elapsed_ - duration_) : 0.0;
+}
+
+void CompositeAction::update(float progress) {
+    double to = double(progress) * duration_;
+    if (!done_) advance(std::max(0.0, to - elapsed_));
+}
+
 namespace {
 
 std::vector<RefPtr<FiniteTimeAction>> keepNonNull(const std::vector<FiniteTimeAction*>& actions,
@@ -65,17 +76,6 @@ void Sequence::stop() {
     IntervalAction::stop();
 }
 
-double Sequence::step(double dt) {
-    if (done_) return dt;
-    advance(dt);
-    return done_ ? std::max(0.0, elapsed_ - duration_) : 0.0;
-}
-
-void Sequence::update(float progress) {
-    double to = double(progress) * duration_;
-    if (!done_) advance(std::max(0.0, to - elapsed_));
-}
-
 void Sequence::advance(double dt) {
     elapsed_ += dt;
     while (current_ < actions_.size()) {
@@ -129,17 +129,6 @@ void Spawn::stop() {
     IntervalAction::stop();
 }
 
-double Spawn::step(double dt) {
-    if (done_) return dt;
-    advance(dt);
-    return done_ ? std::max(0.0, elapsed_ - duration_) : 0.0;
-}
-
-void Spawn::update(float progress) {
-    double to = double(progress) * duration_;
-    if (!done_) advance(std::max(0.0, to - elapsed_));
-}
-
 void Spawn::advance(double dt) {
     elapsed_ += dt;
     if (!started_) {
@@ -190,17 +179,6 @@ void Repeat::stop() {
     if (innerStarted_ && inner_->getTarget()) inner_->stop();
     innerStarted_ = false;
     IntervalAction::stop();
-}
-
-double Repeat::step(double dt) {
-    if (done_) return dt;
-    advance(dt);
-    return done_ ? std::max(0.0, elapsed_ - duration_) : 0.0;
-}
-
-void Repeat::update(float progress) {
-    double to = double(progress) * duration_;
-    if (!done_) advance(std::max(0.0, to - elapsed_));
 }
 
 void Repeat::advance(double dt) {

@@ -10,22 +10,32 @@
 
 namespace vx {
 
+// An action that runs children: time reaches them through advance(), both
+// when the director steps it and when an ease drives it by progress (then it
+// moves forward to that progress, never back).
+class CompositeAction : public IntervalAction {
+public:
+    double step(double dt) override;
+    void update(float progress) override;
+
+protected:
+    // Gives the children dt more seconds and sets done_ once the last ends.
+    virtual void advance(double dt) = 0;
+};
+
 // The actions one after another. Null entries are left out; an empty
 // sequence ends on its first step.
-class Sequence : public IntervalAction {
+class Sequence : public CompositeAction {
 public:
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     bool init(const std::vector<FiniteTimeAction*>& actions);
     Sequence* clone() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
-    double step(double dt) override;
-    // Driven by progress (under an ease): moves forward to it, never back.
-    void update(float progress) override;
     size_t size() const { return actions_.size(); }
 
 private:
-    void advance(double dt);
+    void advance(double dt) override;
 
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<double> starts_;  // when each child begins, from the sequence's start
@@ -35,18 +45,16 @@ private:
 };
 
 // The actions side by side; lasts as long as the longest of them.
-class Spawn : public IntervalAction {
+class Spawn : public CompositeAction {
 public:
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     bool init(const std::vector<FiniteTimeAction*>& actions);
     Spawn* clone() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
-    double step(double dt) override;
-    void update(float progress) override;
 
 private:
-    void advance(double dt);
+    void advance(double dt) override;
 
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     bool started_ = false;
@@ -54,20 +62,18 @@ private:
 
 // Runs an action through from its start a number of times; every repetition
 // starts again from the values the node has when it begins.
-class Repeat : public IntervalAction {
+class Repeat : public CompositeAction {
 public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
     bool init(FiniteTimeAction* action, unsigned times);
     Repeat* clone() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
-    double step(double dt) override;
-    void update(float progress) override;
     unsigned getTimes() const { return times_; }
     FiniteTimeAction* getInnerAction() const { return inner_.get(); }
 
 private:
-    void advance(double dt);
+    void advance(double dt) override;
 
     RefPtr<FiniteTimeAction> inner_;
     unsigned times_ = 1;
