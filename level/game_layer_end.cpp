@@ -7,13 +7,11 @@
 #include "app/host_bridge.h"
 #include "engine/base/log.h"
 #include "engine/runtime/audio.h"
-#include "engine/runtime/http.h"
 #include "engine/runtime/settings.h"
 #include "level/game_layer.h"
-#include "progress/crypto_utility.h"
+#include "net/http_game_data.h"
 #include "progress/game_data.h"
 #include "progress/heart_system_util.h"
-#include "vexa_config.h"
 
 namespace {
 // A child the challenge answer takes away if it is there.
@@ -103,37 +101,27 @@ void GameLayer::gameFail() {
 
 void GameLayer::sendChallengeReport() {
     addHttpLoading();
-    Json::Value body;
-    body["star"] = 0;
-    body["result"] = 0;
-    body["level"] = smallLevel_;
-    std::string text = Json::FastWriter().write(body);
-    std::string encoded = CryptoUtility::encodeData(text, CryptoUtility::gameKey());
     vx::RefPtr<GameLayer> self(this);
-    vx::HttpClient::instance().post(
-        std::string(VEXA_SERVER_URL) + "timelevel_report.php", {"Content-Type: text/plain"}, encoded, 10,
-        [self](const vx::HttpResponse& r) {
-            GameLayer* level = self.get();
-            level->removeHttpLoading();
-            if (level != GameLayer::getInstance()) return;
-            if (r.status == 0) {
+    // Through the game's server envelope (user id, encoded body, checked answer).
+    HttpGameData::getInstance()->reportTimeLevel(smallLevel_, 0, 0, [self](const HttpResult& r) {
+        GameLayer* level = self.get();
+        level->removeHttpLoading();
+        if (level != GameLayer::getInstance()) return;
+        if (r.status == 0) {
+            level->openLevelMap(level->birdBigLevel_, false, 0);
+            return;
+        }
+        level->isChallengeReported_ = true;
+        if (r.status == 200) {
+            const Json::Value& status = r.body.isObject() ? r.body["report_status"] : Json::Value::nullSingleton();
+            if (!r.ok() || !status.isInt() || status.asInt() != 1) {
                 level->openLevelMap(level->birdBigLevel_, false, 0);
                 return;
             }
-            level->isChallengeReported_ = true;
-            if (r.status == 200) {
-                std::string plain = CryptoUtility::decodeData(r.body, CryptoUtility::gameKey());
-                Json::Value answer;
-                Json::Reader reader;
-                bool parsed = reader.parse(plain, answer) && answer.isObject();
-                if (!parsed || !answer.isMember("report_status") || answer["report_status"].asInt() != 1) {
-                    level->openLevelMap(level->birdBigLevel_, false, 0);
-                    return;
-                }
-            }
-            level->gameFail();
-            level->removeChildByTag(kChallengeLeftoverTag);
-        });
+        }
+        level->gameFail();
+        level->removeChildByTag(kChallengeLeftoverTag);
+    });
 }
 
 // The board lost the level itself (no move left after every shuffle): nothing
