@@ -9,11 +9,13 @@
 #include "engine/base/log.h"
 #include "engine/runtime/director.h"
 #include "engine/runtime/files.h"
+#include "engine/runtime/settings.h"
 #include "engine/runtime/sprite_frame_cache.h"
 #include "engine/runtime/touch.h"
 #include "engine/scene/label.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
+#include "level/guide_enter.h"
 #include "progress/crypto_utility.h"
 #include "progress/game_data.h"
 #include "progress/heart_system_util.h"
@@ -220,9 +222,34 @@ void EnterGameLayer::addMenu() {
         219.75f, 538.75f, "info");
 }
 
+namespace {
+std::string enterGuideKey(int bigLevel, int smallLevel) {
+    return vx::format("isEnterGuideOverB%dS%d", bigLevel, smallLevel);
+}
+}  // namespace
+
 void EnterGameLayer::addGuide() {
-    // No tutorial step asks for this dialog: it is the player's at once.
-    setTouchEnabled(true);
+    // The pre-level tutorial runs once, on the levels that have one (guide_enter.cpp).
+    std::string key = enterGuideKey(bigLevel_, smallLevel_);
+    NewGuideList steps;
+    if (!isChallenge_ && !vx::Settings::instance().getBool(key, false))
+        steps = NewGuideCreater::createVectorWithLevelForEnter(bigLevel_, smallLevel_);
+    EnterGuide::Targets targets;
+    targets.slot = [this](int slot) -> vx::Node* {
+        return slot >= 0 && slot < kSlots ? slots_[slot].item : nullptr;
+    };
+    targets.slotType = [this](int slot) {
+        return slot >= 0 && slot < kSlots && slots_[slot].item ? slots_[slot].item->getTag() : 0;
+    };
+    targets.start = menu_ ? menu_->getChildByName("start") : nullptr;
+    targets.setMenuEnabled = [this](bool on) { setTouchEnabled(on); };
+    if (steps.empty() ||
+        !EnterGuide::start(this, steps, maputil::readJson("NewLeading.json"), targets, [this, key] {
+            setTouchEnabled(true);
+            vx::Settings::instance().setBool(key, true);
+            vx::Settings::instance().flush();
+        }))
+        setTouchEnabled(true);
 }
 
 // --- close, information, start ---
@@ -261,6 +288,12 @@ void EnterGameLayer::infoItemCB(vx::Ref*) {
 
 void EnterGameLayer::startItemCB(vx::Ref*) {
     maputil::sound("small.mp3");
+    EnterGuide* guide = EnterGuide::of(this);
+    bool guided = guide && guide->getCurrentType() == NewGuide::kStart;
+    if (guided) {
+        vx::Settings::instance().setBool(enterGuideKey(bigLevel_, smallLevel_), true);
+        vx::Settings::instance().flush();
+    }
     HeartSystemUtil* hearts = HeartSystemUtil::getInstance();
     // The count is checked even with unlimited hearts, where useHeart takes nothing.
     if (hearts->getCurHearts() >= kHeartCost) {
@@ -272,6 +305,15 @@ void EnterGameLayer::startItemCB(vx::Ref*) {
             m->refreshHeartTimeLabel();
         }
         flyHearts();
+        return;
+    }
+    if (guided) {
+        // The tutorial's first start is on the house when the hearts are short.
+        setTouchEnabled(false);
+        starting_ = true;
+        DCLevels::begin(Analytics::levelName(bigLevel_, smallLevel_));
+        setPendingLevelRequest({bigLevel_, smallLevel_, chosen_, isChallenge_});
+        Navigation::replaceScene("level");
         return;
     }
     setTouchEnabled(false);

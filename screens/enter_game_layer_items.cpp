@@ -6,6 +6,7 @@
 #include "engine/scene/label.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
+#include "level/guide_enter.h"
 #include "progress/game_data.h"
 #include "screens/enter_game_layer.h"
 #include "screens/small_level_layer.h"
@@ -139,6 +140,16 @@ void EnterGameLayer::coinItemCB(vx::Ref* sender) {
     int t = item ? item->getTag() : 0;
     if (t < 1 || t > 4) return;
     int slot = slotOf(t);
+    EnterGuide* guide = EnterGuide::of(this);
+    if (guide && guide->getCurrentType() == NewGuide::kBoosterPick) {
+        // The tutorial's booster is a gift: no stock or coins change, and it stays chosen.
+        if (std::find(chosen_.begin(), chosen_.end(), t) == chosen_.end()) chosen_.push_back(t);
+        showChosen(slot, true);
+        if (auto* button = dynamic_cast<vx::MenuItem*>(sender)) button->setEnabled(false);
+        guide->removeHandAndHighlight();
+        guide->advance();
+        return;
+    }
     GameData* data = GameData::getInstance();
     int stock = data->getCoinItemCount(t);
     int price = GameUtil::getCoinItemPrice(t);

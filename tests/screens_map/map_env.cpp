@@ -34,6 +34,8 @@ void MapEnv::SetUp() {
     dataDir = vt::makeTempDir("map");
     files.setWritableDir(dataDir);
     vx::Settings::instance().reload();
+    // These tests use level 5's dialog as after its tutorial (tests/guide plays that).
+    vx::Settings::instance().setBool("isEnterGuideOverB1S5", true);
     director.setFrameSize({540, 888});
     WinResolutionUtil::winResolution();
     vx::SpriteFrameCache::instance().removeAll();
