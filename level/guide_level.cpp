@@ -5,7 +5,9 @@
 
 #include "engine/base/log.h"
 #include "engine/runtime/director.h"
+#include "engine/runtime/settings.h"
 #include "level/game_layer.h"
+#include "level/guide_creater.h"
 #include "level/items_level.h"
 #include "level/level_ui.h"
 #include "progress/game_data.h"
@@ -37,6 +39,20 @@ LevelGuide* LevelGuide::start(GameLayer* layer, std::function<void()> over) {
     layer->addChild(guide, kZOrder, std::string(kName));
     guide->showCurrent();
     return guide;
+}
+
+bool LevelGuide::startBossGuide(GameLayer* layer, std::function<void()> then) {
+    auto& settings = vx::Settings::instance();
+    if (!layer || settings.getBool("isBossGuideOver", false)) return false;
+    Json::Value steps = NewGuideCreater::arrayForBoss();
+    if (steps.size() == 0) return false;
+    layer->setGuideArray(steps);
+    layer->setGuideIndex(0);
+    return start(layer, [then = std::move(then)] {
+               vx::Settings::instance().setBool("isBossGuideOver", true);
+               vx::Settings::instance().flush();
+               if (then) then();
+           }) != nullptr;
 }
 
 bool LevelGuide::init(GameLayer* layer, std::function<void()> over) {

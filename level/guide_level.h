@@ -32,6 +32,11 @@ class LevelGuide : public vx::Node {
     static LevelGuide* start(GameLayer* layer, std::function<void()> over);
     bool init(GameLayer* layer, std::function<void()> over);
     static LevelGuide* of(const vx::Node* layer);
+    // Chapter 1's boss tutorial after its first win ("data1/guideDataBoss"): the
+    // level's steps become the boss's; when they are over "isBossGuideOver" is
+    // set and `then` runs (the win dialog). False, with nothing run, when it is
+    // done already or its file gives no steps.
+    static bool startBossGuide(GameLayer* layer, std::function<void()> then);
 
     // Shows the step at the level's guide index, skipping those the board
     // cannot play; ends the tutorial after the last.

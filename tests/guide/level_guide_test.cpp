@@ -163,3 +163,34 @@ TEST_F(LevelGuideEdges, ToolStepsLeadFromTheButtonToTheOneCell) {
 
 }  // namespace
 }  // namespace gt
+
+namespace gt {
+namespace {
+
+class BossGuide : public GuideEnv {};
+
+TEST_F(BossGuide, TheBossSpeaksOnceThenTheWinGoesOn) {
+    ASSERT_TRUE(open(4));
+    waitForGuide();
+    int after = 0;
+    ASSERT_TRUE(LevelGuide::startBossGuide(layer, [&after] { ++after; }));
+    driver.seconds(0.5);
+    LevelGuide* g = guide();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->getGuide()->getRole(), 10);
+    EXPECT_NE(dialogText().find("You beat me"), std::string::npos);
+    tapCentre(g->getDialog()->buttonRect());
+    driver.frames(2);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(g->getGuide()->getRole(), 1);
+    tapCentre(g->getDialog()->buttonRect());
+    driver.frames(2);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(guide(), nullptr);
+    EXPECT_TRUE(vx::Settings::instance().getBool("isBossGuideOver", false));
+    EXPECT_FALSE(LevelGuide::startBossGuide(layer, [&after] { ++after; })) << "once only";
+    EXPECT_EQ(after, 1);
+}
+
+}  // namespace
+}  // namespace gt
