@@ -1,4 +1,5 @@
 #include "board/board_pieces.h"
+#include "progress/json_read.h"
 
 #include "board/game_node.h"
 #include "engine/action/actions.h"
@@ -94,8 +95,7 @@ void BoardPieces::loadDocuments() {
             continue;
         }
         Json::Value root;
-        Json::Reader reader;
-        if (!reader.parse(text, root) || !root.isArray()) {
+        if (!JsonRead::parse(text, root) || !root.isArray()) {
             vx::log("board: animation \"%s\" does not parse", name.c_str());
             continue;
         }

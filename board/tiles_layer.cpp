@@ -1,4 +1,5 @@
 #include "board/tiles_layer.h"
+#include "progress/json_read.h"
 
 #include "board/board_pieces.h"
 #include "board/game_map.h"
@@ -34,8 +35,7 @@ bool TilesLayer::init(GameMap* map, Grid* grid, bool drawHoles) {
     grid_ = grid;
     drawHoles_ = drawHoles;
     std::string text = vx::Files::instance().readText("clearGrass.json");
-    Json::Reader reader;
-    if (text.empty() || !reader.parse(text, clearGrass_)) vx::log("board: no sludge-clearing animation");
+    if (text.empty() || !JsonRead::parse(text, clearGrass_)) vx::log("board: no sludge-clearing animation");
 
     MapSize size = map->getSize();
     for (int x = size.width - 1; x >= 0; --x)

@@ -1,6 +1,7 @@
 // The level controller's set-up: the board, the documents, the scenery, the
 // music; its accessors, what the board asks of it, and leaving the level.
 #include "level/game_layer.h"
+#include "progress/json_read.h"
 
 #include "app/app_hooks.h"
 #include "app/game_util.h"
@@ -124,8 +125,7 @@ void GameLayer::loadDocuments() {
         std::string text = vx::Files::instance().readText(name);
         if (text.empty()) return;
         Json::Value root;
-        Json::Reader reader;
-        if (reader.parse(text, root) && root.isArray())
+        if (JsonRead::parse(text, root) && root.isArray())
             documents_[name] = root;
         else
             vx::log("level: document %s is not an animation", name.c_str());
