@@ -7,8 +7,10 @@
 
 Json::Value NewGuideCreater::readFile(const std::string& name, bool (*allowed)(int type)) {
     Json::Value none(Json::arrayValue);
+    // Most levels have no tutorial: no file is no fault.
+    if (!vx::Files::instance().exists(name)) return none;
     std::string text = vx::Files::instance().readText(name);
-    if (text.empty()) return none;  // most levels have no tutorial
+    if (text.empty()) return none;
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
