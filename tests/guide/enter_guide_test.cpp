@@ -40,6 +40,7 @@ TEST_F(EnterGuideTest, LevelFiveGivesItsBoosterAndStartsOnce) {
     EXPECT_EQ(g->getCurrentType(), NewGuide::kDialog);
     EXPECT_NE(g->getDialog()->getText().find("Boosters help"), std::string::npos);
     EXPECT_FALSE(d->isTouchEnabled());
+    driver.seconds(0.5);  // the dialog's own pop-in
     shot("guide_enter_dialog");
 
     tapCentre(g->getDialog()->buttonRect());
