@@ -1,9 +1,8 @@
 #include "level/guide_creater.h"
 
-#include <memory>
-
 #include "engine/base/log.h"
 #include "engine/runtime/files.h"
+#include "progress/json_read.h"
 
 Json::Value NewGuideCreater::readFile(const std::string& name, bool (*allowed)(int type)) {
     Json::Value none(Json::arrayValue);
@@ -11,11 +10,9 @@ Json::Value NewGuideCreater::readFile(const std::string& name, bool (*allowed)(i
     if (!vx::Files::instance().exists(name)) return none;
     std::string text = vx::Files::instance().readText(name);
     if (text.empty()) return none;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    std::string err;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &err) || !root.isArray()) {
+    // A guide file may come down with the level files: read it with the parse that never throws.
+    if (!JsonRead::parse(text, root) || !root.isArray()) {
         vx::log("guide: %s is not a list of steps; no tutorial", name.c_str());
         return none;
     }

@@ -16,6 +16,7 @@ TEST(GuideFile, BrokenOrMissingFilesGiveNoSteps) {
         {"good", &NewGuide::isLevelType, 2},
         {"does_not_exist", &NewGuide::isLevelType, 0},
         {"truncated", &NewGuide::isLevelType, 0},
+        {"deep", &NewGuide::isLevelType, 0},  // nesting beyond the reader's limit
         {"not_a_list", &NewGuide::isLevelType, 0},
         {"missing_member", &NewGuide::isLevelType, 0},
         {"unknown_type", &NewGuide::isLevelType, 0},
