@@ -9,6 +9,7 @@
 #include "engine/runtime/audio.h"
 #include "engine/runtime/settings.h"
 #include "level/game_layer.h"
+#include "level/guide_level.h"
 #include "net/http_game_data.h"
 #include "progress/game_data.h"
 #include "progress/heart_system_util.h"
@@ -71,10 +72,18 @@ void GameLayer::gameWin() {
     data->setCoinsCount(data->getCoinsCount() + winCoinCount_);
     data->saveMapData();
 
-    auto& audio = vx::AudioEngine::instance();
-    audio.stopMusic();
-    audio.playMusic("win_beijing.mp3", false);
-    uiShowWin();
+    auto showWin = [this] {
+        auto& audio = vx::AudioEngine::instance();
+        audio.stopMusic();
+        audio.playMusic("win_beijing.mp3", false);
+        uiShowWin();
+    };
+    // The first win of chapter 1's boss level plays the boss tutorial first;
+    // the win dialog follows when it ends.
+    bool bossGuide = bigLevel_ == 1 && GameUtil::isBossLevel(smallLevel_) &&
+                     !vx::Settings::instance().getBool("isBossGuideOver", false) &&
+                     LevelGuide::startBossGuide(this, showWin);
+    if (!bossGuide) showWin();
     HostBridge::callVoid("show360Ad", "()V");
 }
 
