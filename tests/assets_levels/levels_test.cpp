@@ -91,6 +91,27 @@ int birdColourOfTarget(int t) {
     return -1;
 }
 
+// How many of an obstacle target's things the board starts with; -1 for
+// targets that play makes (colours, special birds).
+int laidFor(const GameMap& map, int target) {
+    int n = 0;
+    MapSize size = map.getSize();
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            const GameNode* node = map.getNode({x, y});
+            TilesType tile = map.getTile({x, y});
+            NodeType type = node ? node->getNodeType() : NodeType::Empty;
+            if (target == 16 && node && node->isIce()) ++n;
+            if (target == 2 &&
+                (tile == TilesType::Sludge1 || tile == TilesType::Sludge2 || tile == TilesType::Sludge3))
+                ++n;
+            if ((target == 3 && type == NodeType::Guard) || (target == 12 && type == NodeType::GuardFish) ||
+                (target == 13 && type == NodeType::GuardHat))
+                ++n;
+        }
+    return target == 16 || target == 2 || target == 3 || target == 12 || target == 13 ? n : -1;
+}
+
 bool isTarget(MapType t) {
     return t == MapType::Target || t == MapType::SludgeTarget || t == MapType::GuardTarget;
 }
@@ -132,6 +153,13 @@ TEST(Levels, EveryLevelIsPackagedAndBuildsItsKind) {
         if (isTarget(type)) {
             EXPECT_FALSE(b.map->getTargetTypeArray().empty());
             // A colour the level never spawns can never be collected.
+            // Obstacle targets ask for no more than the board lays out.
+            const auto& types = b.map->getTargetTypeArray();
+            for (size_t k = 0; k < types.size(); ++k) {
+                int laid = laidFor(*b.map, static_cast<int>(types[k]));
+                if (laid < 0) continue;
+                EXPECT_LE(b.map->getTargetCountArray()[k], laid) << "target " << static_cast<int>(types[k]);
+            }
             for (MapTargetType target : b.map->getTargetTypeArray()) {
                 int t = static_cast<int>(target);
                 int colour = birdColourOfTarget(t);

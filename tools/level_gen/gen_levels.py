@@ -174,9 +174,7 @@ def obstacle_layer(b, rng, n, feature, count):
     """Lays `count` of one obstacle kind; answers what a target on it counts."""
     if feature.startswith("ice"):
         layers = {"ice1": 0, "ice2": 1, "ice3": 2}[feature]
-        for _ in place(b, rng, "ice%d" % layers, count, 0, b.h - 2):
-            pass
-        return 16, count
+        return 16, len(place(b, rng, "ice%d" % layers, count, 0, b.h - 2))
     if feature.startswith("sludge"):
         code = {"sludge1": "J", "sludge2": "J2", "sludge3": "J3"}[feature]
         got = place(b, rng, code, count, 0, b.h - 1)
