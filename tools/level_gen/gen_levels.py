@@ -198,7 +198,7 @@ def obstacle_layer(b, rng, n, feature, count):
     return None, 0
 
 
-def build(n, limit=None, score=None):
+def build(n, limit=None, score=None, scale=1.0):
     rng = random.Random(7919 * n)
     kind = kind_of(n)
     c, i = chapter(n), in_chapter(n)
@@ -247,7 +247,7 @@ def build(n, limit=None, score=None):
             targets.append((17, 1 + grade))
         # Guard targets lead so the level plays as a guard level.
         targets.sort(key=lambda t: 0 if t[0] in (3, 12, 13) else 1)
-        targets = targets[:4]
+        targets = [(t, max(1, int(round(cnt * scale)))) for t, cnt in targets[:4]]
         for k, (t, cnt) in enumerate(targets, 1):
             L["targetType%d" % k] = t
             L["targetCount%d" % k] = cnt
@@ -292,7 +292,7 @@ def build(n, limit=None, score=None):
     L["mapType"] = map_type
     if kind == "prop":
         L["propType"] = "KHF".index(b.get(x, h - 1)[1]) + 1
-        L["propCount"] = 2 + (i > 15)
+        L["propCount"] = max(1, int(round((2 + (i > 15)) * scale)))
         L["propAppear"] = 1
         L["hint"] = [[xx, 0] for xx in range(W) if b.get(xx, 0)[0] == "0"]
     if kind == "boss":
@@ -357,6 +357,18 @@ def calibrate(vexa, n, games):
     lo_w, hi_w = band(n)
     if kind in ("score", "timed"):
         return calibrate_score(vexa, n, games, kind, lo_w, hi_w)
+    for scale in (1.0, 0.75, 0.55):
+        result = calibrate_moves(vexa, n, games, kind, lo_w, hi_w, scale)
+        if result[1] <= MAX_MOVES:
+            break
+    return result
+
+
+# Longer than this and a level asks for less work instead of more moves.
+MAX_MOVES = 42
+
+
+def calibrate_moves(vexa, n, games, kind, lo_w, hi_w, scale):
     timed = kind == "timed"
     lo, hi = (30, 240) if timed else (8, 70)
     best = None
@@ -364,7 +376,7 @@ def calibrate(vexa, n, games):
         mid = (lo + hi) // 2
         if timed:
             mid -= mid % 3
-        L, _ = build(n, mid)
+        L, _ = build(n, mid, None, scale)
         write(n, L)
         g = bot(vexa, n, "greedy", games)
         d = 0 if lo_w <= g <= hi_w else (abs(g - lo_w) if g < lo_w else abs(g - hi_w))
@@ -379,7 +391,7 @@ def calibrate(vexa, n, games):
         if lo > hi:
             break
     _, limit, g = best
-    L, _ = build(n, limit)
+    L, _ = build(n, limit, None, scale)
     write(n, L)
     rnd = bot(vexa, n, "random", games)
     return kind, limit, g, rnd, None
