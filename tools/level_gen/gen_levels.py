@@ -3,7 +3,7 @@
 tunes each level's moves (or seconds) with the bot and records the result in
 assets/levels/calibration.txt.
 
-    tools/level_gen/gen_levels.py                       # layouts only, default limits
+    tools/level_gen/gen_levels.py                       # missing levels only, untuned limits
     tools/level_gen/gen_levels.py --vexa build/vexa     # layouts + bot calibration
     tools/level_gen/gen_levels.py --vexa build/vexa --only 11-30
 
@@ -429,6 +429,7 @@ def main():
     ap.add_argument("--only", default="11-90")
     ap.add_argument("--games", type=int, default=40)
     ap.add_argument("--calibration", help="record file (default assets/levels/calibration.txt)")
+    ap.add_argument("--force", action="store_true", help="without --vexa: overwrite tuned levels too")
     ap.add_argument("--reformat", action="store_true", help="rewrite the existing files' layout only")
     a = ap.parse_args()
     first, last = (int(x) for x in a.only.split("-"))
@@ -444,7 +445,9 @@ def main():
                 rows[int(line.split()[0])] = line.rstrip("\n")
     for n in range(first, last + 1):
         if not a.vexa:
-            write(n, build(n)[0])
+            # Untuned limits: only fill in levels that do not exist yet.
+            if a.force or not os.path.exists(path_of(n)):
+                write(n, build(n)[0])
             continue
         kind, limit, g, r, score = calibrate(vexa=a.vexa, n=n, games=a.games)
         unit = "s" if kind == "timed" else ""
