@@ -117,10 +117,8 @@ void WinLayer::runLayerAction(int hearts, int coins) {
 
     // The backdrop plays the win sound itself.
     effects_.play(getPanel(), "winBack.json", {0, 0}, 1);
-    float delay = 0;
     std::vector<vx::FiniteTimeAction*> steps;
     for (int i = 0; i < stars_; ++i) {
-        delay += kStarDelay[i];
         steps.push_back(vx::DelayTime::create(kStarDelay[i]));
         steps.push_back(vx::CallFunc::create([this, i] { lightStar(i); }));
     }
