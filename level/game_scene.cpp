@@ -39,39 +39,42 @@ bool GameScene::init(int bigLevel, int smallLevel, const std::vector<int>& items
     return true;
 }
 
+std::vector<std::string> GameScene::searchFolders(int bigLevel) {
+    return {"game",
+            "game/Bird",
+            "game/BirdAni",
+            "game/light",
+            "game/gold",
+            "game/egypt",
+            "game/time",
+            "game/tiles",
+            "win/",
+            "fail/",
+            "guide/",
+            "game/specialBird" + std::to_string(bigLevel) + "/",
+            "game/back/",
+            "game/topUI/",
+            "game/bottom/",
+            "game/shell/",
+            "game/getItem/",
+            "game/boss/",
+            "game/specialEffect/",
+            "game/guard/",
+            "game/super/",
+            "game/cannon/",
+            "game/buyDiamondItem/",
+            "game/addSteps/",
+            "game/coinItemGrass/",
+            "game/coinItemScore/",
+            "game/lessFive/",
+            "game/playLevel/",
+            "shop",
+            "tip"};
+}
+
 void GameScene::addSearchPaths(int bigLevel) {
     const std::string& t = WinResolutionUtil::typePathStr;
-    const std::string special = "game/specialBird" + std::to_string(bigLevel) + "/";
-    for (const char* p : {"game",
-                          "game/Bird",
-                          "game/BirdAni",
-                          "game/light",
-                          "game/gold",
-                          "game/egypt",
-                          "game/time",
-                          "game/tiles",
-                          "win/",
-                          "fail/",
-                          "guide/",
-                          special.c_str(),
-                          "game/back/",
-                          "game/topUI/",
-                          "game/bottom/",
-                          "game/shell/",
-                          "game/getItem/",
-                          "game/boss/",
-                          "game/specialEffect/",
-                          "game/guard/",
-                          "game/super/",
-                          "game/cannon/",
-                          "game/buyDiamondItem/",
-                          "game/addSteps/",
-                          "game/coinItemGrass/",
-                          "game/coinItemScore/",
-                          "game/lessFive/",
-                          "game/playLevel/",
-                          "shop",
-                          "tip"}) {
+    for (const std::string& p : searchFolders(bigLevel)) {
         std::string path = t + p;
         const auto& have = vx::Files::instance().searchPaths();
         if (std::find(have.begin(), have.end(), path) == have.end())

@@ -39,6 +39,8 @@ class GameScene : public vx::Scene {
     static void addSearchPaths(int bigLevel);
     static void loadSheets(int bigLevel, int smallLevel, bool isChallenge);
     // The chapter whose scenery a level shows.
+    // The folders (under the screen-class prefix) the level adds to the search path.
+    static std::vector<std::string> searchFolders(int bigLevel);
     static int backgroundNumber(int bigLevel, int smallLevel, bool isChallenge);
 
   private:

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "art_files.h"
+#include "level/game_scene.h"
+#include "screens/small_level_scene.h"
 
 using namespace art_test;
 
@@ -154,50 +156,15 @@ TEST(ArtSheets, LoadingScreenTexturesAllExist) {
                            "MonsterB.png",
                            "MonsterC.png"};
     // The folders the level and the map put on the search path, plus the fixed ones.
-    const char* folders[] = {"",
-                             "loading/",
-                             "fonts/",
-                             "game/",
-                             "game/Bird/",
-                             "game/BirdAni/",
-                             "game/light/",
-                             "game/gold/",
-                             "game/egypt/",
-                             "game/time/",
-                             "game/tiles/",
-                             "win/",
-                             "fail/",
-                             "guide/",
-                             "game/back/",
-                             "game/topUI/",
-                             "game/bottom/",
-                             "game/shell/",
-                             "game/getItem/",
-                             "game/boss/",
-                             "game/specialEffect/",
-                             "game/guard/",
-                             "game/super/",
-                             "game/cannon/",
-                             "game/buyDiamondItem/",
-                             "game/addSteps/",
-                             "game/coinItemGrass/",
-                             "game/coinItemScore/",
-                             "game/lessFive/",
-                             "game/playLevel/",
-                             "shop/",
-                             "tip/",
-                             "mapImage/",
-                             "enter/",
-                             "noHearts/",
-                             "mapImage/coin/",
-                             "mapImage/levelAni/",
-                             "gift/",
-                             "signIn/",
-                             "challenge/",
-                             "prop/"};
+    std::vector<std::string> folders = {"", "loading/", "fonts/"};
+    for (int chapter = 1; chapter <= 3; ++chapter)
+        for (const std::string& f : GameScene::searchFolders(chapter)) folders.push_back(f);
+    for (const std::string& f : SmallLevelScene::searchFolders()) folders.push_back(f);
+    for (std::string& f : folders)
+        if (!f.empty() && f.back() != '/') f += '/';
     for (const char* n : names) {
         bool found = false;
-        for (const char* f : folders) found = found || std::filesystem::exists(assetRoot() + "/" + f + n);
+        for (const std::string& f : folders) found = found || std::filesystem::exists(assetRoot() + "/" + f + n);
         EXPECT_TRUE(found) << n;
     }
 }
