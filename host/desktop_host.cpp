@@ -98,7 +98,7 @@ void setLeaveHandler(std::function<void()> handler) {
 std::string deviceId() {
     const std::string path = vx::Files::instance().writableDir() + "device_id";
     std::vector<uint8_t> bytes;
-    if (vx::Files::readFile(path, bytes) && bytes.size() == 32)
+    if (vx::Files::fileExists(path) && vx::Files::readFile(path, bytes) && bytes.size() == 32)
         return std::string(bytes.begin(), bytes.end());
 
     // A private generator, so the game's own random sequence is not disturbed.

@@ -286,6 +286,8 @@ bool GameData::saveMapData() {
 void GameData::loadMapData() {
     resetMap();
     std::vector<uint8_t> bytes;
+    // No save yet is a new player, not a fault worth a log line.
+    if (!vx::Files::fileExists(savePath())) return;
     if (!vx::Files::readFile(savePath(), bytes) || bytes.empty()) return;
     std::string text;
     if (!SaveCodec::decode(bytes, saveKey_, text)) {
