@@ -148,6 +148,9 @@ void buildHud(Build& b) {
     t.add("shijian.png", 60, 60, [](Canvas& c) { iconClock(c, 30, 31, 26); });
     t.add("shuxian.png", 8, 34, [](Canvas& c) { c.fill(roundRect(1, 1, 6, 32, 3), pal::white); });
     t.add("xingxing.png", 44, 44, [](Canvas& c) { starIcon(c, 22, 23, 18, false); });
+    // The head of the short score bar plays "loading_progress.json", whose star
+    // also lives in the loading screen's sheet; the level keeps its own copy.
+    t.add("loading_star.png", 32, 32, [](Canvas& c) { c.fill(star({16, 16}, 15, 5, 4), pal::white); });
     t.add("xing1.png", 44, 44, [](Canvas& c) { starIcon(c, 22, 23, 18, true); });
     t.add("monsterback.png", 215, 64, [](Canvas& c) {
         Shape s = roundRect(4, 4, 207, 56, 22);
