@@ -16,13 +16,7 @@ namespace {
 void background(Canvas& c) {
     float w = float(c.width()), h = float(c.height());
     sky(c, rgb(0x5fc8ff), rgb(0xd8f4ff));
-    for (int i = 0; i < 14; ++i) {
-        float a = i * 3.14159265f / 7;
-        c.fill(polygon({{w / 2, h * 0.3f},
-                        {w / 2 + std::cos(a) * 1200, h * 0.3f + std::sin(a) * 1200},
-                        {w / 2 + std::cos(a + 0.2f) * 1200, h * 0.3f + std::sin(a + 0.2f) * 1200}}),
-               withAlpha(pal::white, 0.12f));
-    }
+    sunRays(c, w / 2, h * 0.3f, 14, 1200, 0.2f, 0.12f);
     cloud(c, 140, 200, 220);
     cloud(c, 600, 320, 180);
     cloud(c, 420, 90, 140, 0.8f);

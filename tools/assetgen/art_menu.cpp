@@ -17,13 +17,7 @@ namespace {
 void background(Canvas& c) {
     float w = float(c.width()), h = float(c.height());
     sky(c, rgb(0x4fc0ff), rgb(0xc8f0ff));
-    for (int i = 0; i < 16; ++i) {
-        float a = i * 3.14159265f / 8;
-        c.fill(polygon({{w / 2, h * 0.25f},
-                        {w / 2 + std::cos(a) * 1300, h * 0.25f + std::sin(a) * 1300},
-                        {w / 2 + std::cos(a + 0.18f) * 1300, h * 0.25f + std::sin(a + 0.18f) * 1300}}),
-               withAlpha(pal::white, 0.13f));
-    }
+    sunRays(c, w / 2, h * 0.25f, 16, 1300, 0.18f, 0.13f);
     cloud(c, 120, 150, 200);
     cloud(c, 620, 260, 170);
     cloud(c, 380, 470, 120, 0.7f);

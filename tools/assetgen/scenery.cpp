@@ -10,6 +10,16 @@ void sky(Canvas& c, Color top, Color bottom) {
     c.fill(roundRect(0, 0, float(c.width()), float(c.height()), 0), vgrad(0, float(c.height()), top, bottom));
 }
 
+void sunRays(Canvas& c, float cx, float cy, int count, float reach, float spread, float alpha) {
+    for (int i = 0; i < count; ++i) {
+        float a = i * 3.14159265f / float(count / 2);
+        c.fill(polygon({{cx, cy},
+                        {cx + std::cos(a) * reach, cy + std::sin(a) * reach},
+                        {cx + std::cos(a + spread) * reach, cy + std::sin(a + spread) * reach}}),
+               withAlpha(pal::white, alpha));
+    }
+}
+
 void cloud(Canvas& c, float cx, float cy, float w, float alpha) {
     float r = w * 0.22f;
     Shape s = unite(unite(circle({cx - w * 0.25f, cy}, r), circle({cx, cy - r * 0.5f}, r * 1.25f)),

@@ -7,6 +7,8 @@
 namespace art {
 
 void sky(Canvas& c, Color top, Color bottom);
+// A fan of `count` pale rays around (cx, cy), each `spread` radians wide.
+void sunRays(Canvas& c, float cx, float cy, int count, float reach, float spread, float alpha);
 void cloud(Canvas& c, float cx, float cy, float w, float alpha = 1.0f);
 // A rolling hill line across the canvas: y = base + amp * sin(...); filled below.
 void hills(Canvas& c, float base, float amp, float freq, float phase, Color col);
